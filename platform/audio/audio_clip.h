@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decoded sound: 16-bit PCM, interleaved when stereo.
+struct ClipData {
+  std::vector<std::int16_t> samples;
+  int sampleRate = 44100;
+  int channels = 1;
+  double seconds() const;
+};
+
+// A sound the game can play, shared by every source that plays it. The backend buffer (if a
+// device is open) is made once, when the clip is made.
+class AudioClip {
+ public:
+  AudioClip(std::string name, ClipData data);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const std::string& name() const { return name_; }
+  const ClipData& data() const { return data_; }
+  std::uint32_t backendBuffer() const { return buffer_; }
+
+ private:
+  std::string name_;
+  ClipData data_;
+  std::uint32_t buffer_ = 0;
+};
+
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// Loads a WAV (16-bit PCM) from the game's assets folder, e.g. "sounds/bounce.wav". A missing or
+// unreadable file is logged and yields null; playing a null clip does nothing.
+ClipPtr loadClip(const std::string& assetPath);
+
+}  // namespace engine

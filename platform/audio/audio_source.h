@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+
+namespace engine {
+
+// A sound source on an object. Settings take effect at once, on a playing sound too.
+// Pitch follows the editor's range of -3 to 3; the backend plays only positive pitches, so a
+// source whose pitch is 0 or below stays silent (a stopped tape) instead of failing.
+// A source on an inactive object, or a disabled one, does not start.
+class AudioSource : public Component {
+ public:
+  AudioSource();
+  ~AudioSource() override;
+
+  const ClipPtr& clip() const { return clip_; }
+  void setClip(ClipPtr clip);
+  float volume() const { return volume_; }
+  void setVolume(float volume);
+  float pitch() const { return pitch_; }
+  void setPitch(float pitch);
+  bool loop() const { return loop_; }
+  void setLoop(bool loop);
+  bool mute() const { return mute_; }
+  void setMute(bool mute);
+
+  // Starts the clip from its beginning; a source that is playing starts over.
+  void play();
+  void stop();
+  // Plays a clip over whatever the source is playing, at the source's settings.
+  void playOneShot(const ClipPtr& oneShot, float volumeScale = 1.0f);
+  bool isPlaying() const;
+
+ private:
+  void apply();
+  ClipPtr clip_;
+  float volume_ = 1.0f;
+  float pitch_ = 1.0f;
+  bool loop_ = false;
+  bool mute_ = false;
+  std::uint32_t source_ = 0;
+};
+
+// The listener's master volume, 0 to 1, over every source.
+void setListenerVolume(float volume);
+float listenerVolume();
+
+}  // namespace engine

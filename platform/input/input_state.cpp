@@ -1,0 +1,70 @@
+#include "platform/input/input_state.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int InputState::buttonIndex(std::string_view name) {
+  if (name == "Fire1") return Fire1;
+  if (name == "Jump") return Jump;
+  return -1;
+}
+
+float InputState::axisRaw(std::string_view axis) const { return axis == "Mouse X" ? mouseX_ : 0.0f; }
+
+bool InputState::button(std::string_view name) const {
+  int i = buttonIndex(name);
+  return i >= 0 && buttons_[static_cast<std::size_t>(i)].held;
+}
+
+bool InputState::buttonDown(std::string_view name) const {
+  int i = buttonIndex(name);
+  return i >= 0 && buttons_[static_cast<std::size_t>(i)].down;
+}
+
+bool InputState::buttonUp(std::string_view name) const {
+  int i = buttonIndex(name);
+  return i >= 0 && buttons_[static_cast<std::size_t>(i)].up;
+}
+
+void InputState::pressPointer(glm::vec2 position) {
+  if (!pointerHeld_) pointerPressed_ = true;
+  pointerHeld_ = true;
+  pointerPosition_ = position;
+}
+
+void InputState::movePointer(glm::vec2 position) { pointerPosition_ = position; }
+
+void InputState::releasePointer(glm::vec2 position) {
+  if (pointerHeld_) pointerReleased_ = true;
+  pointerHeld_ = false;
+  pointerPosition_ = position;
+}
+
+void InputState::pressButton(std::string_view name) {
+  int i = buttonIndex(name);
+  if (i >= 0) buttons_[static_cast<std::size_t>(i)].press();
+}
+
+void InputState::releaseButton(std::string_view name) {
+  int i = buttonIndex(name);
+  if (i >= 0) buttons_[static_cast<std::size_t>(i)].release();
+}
+
+void InputState::pressKey(Key key) { keys_[index(key)].press(); }
+void InputState::releaseKey(Key key) { keys_[index(key)].release(); }
+
+void InputState::endFrame() {
+  pointerPressed_ = pointerReleased_ = false;
+  mouseX_ = 0.0f;
+  for (auto& b : buttons_) b.clearEdges();
+  for (auto& k : keys_) k.clearEdges();
+  // Ended touches are gone next frame; the others become stationary until a backend moves them.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = glm::vec2(0.0f);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  glm::vec2 position{0.0f};  // screen pixels, origin bottom left
+  glm::vec2 deltaPosition{0.0f};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Escape, Space, Return, Count };
+enum class PointerLock { None, Locked, Confined };
+
+// What the player did this frame. A backend (or a test) writes it before the frame runs; the
+// runtime clears the this-frame parts after the frame. Game code only reads it.
+class InputState {
+ public:
+  // Reading, as game code does.
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerPressed() const { return pointerPressed_; }
+  bool pointerReleased() const { return pointerReleased_; }
+  glm::vec2 pointerPosition() const { return pointerPosition_; }
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // The named axes and buttons: "Mouse X" is this frame's raw horizontal motion; "Fire1" and
+  // "Jump" are buttons. Unknown names read as 0 / false.
+  float axisRaw(std::string_view axis) const;
+  bool button(std::string_view name) const;
+  bool buttonDown(std::string_view name) const;
+  bool buttonUp(std::string_view name) const;
+  bool key(Key key) const { return keys_[index(key)].held; }
+  bool keyDown(Key key) const { return keys_[index(key)].down; }
+  bool keyUp(Key key) const { return keys_[index(key)].up; }
+  PointerLock pointerLock() const { return pointerLock_; }
+  void setPointerLock(PointerLock mode) { pointerLock_ = mode; }
+
+  // Writing, as a backend or a test does.
+  void pressPointer(glm::vec2 position);
+  void movePointer(glm::vec2 position);
+  void releasePointer(glm::vec2 position);
+  void addMouseX(float amount) { mouseX_ += amount; }
+  void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  void pressButton(std::string_view name);
+  void releaseButton(std::string_view name);
+  void pressKey(Key key);
+  void releaseKey(Key key);
+
+  // Clears what happened this frame; held state carries over.
+  void endFrame();
+
+ private:
+  struct Edge {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    void press() { down = !held || down; held = true; }
+    void release() { up = held || up; held = false; }
+    void clearEdges() { down = up = false; }
+  };
+  enum Button { Fire1, Jump, ButtonCount };
+  static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+  static int buttonIndex(std::string_view name);
+
+  bool pointerHeld_ = false;
+  bool pointerPressed_ = false;
+  bool pointerReleased_ = false;
+  glm::vec2 pointerPosition_{0.0f};
+  float mouseX_ = 0.0f;
+  std::vector<Touch> touches_;
+  std::array<Edge, ButtonCount> buttons_{};
+  std::array<Edge, static_cast<std::size_t>(Key::Count)> keys_{};
+  PointerLock pointerLock_ = PointerLock::None;
+};
+
+}  // namespace engine
