@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <cstdio>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  ParseResult parsed = parseOptions(argc, argv);
+  if (!parsed.options) {
+    std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::cout << usage();
+    return 0;
+  }
+  Application application(std::move(*parsed.options));
+  return application.run();
+}

@@ -29,6 +29,6 @@ function(ringfall_test name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} ringfall_test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RINGFALL_EXE=$<TARGET_FILE:ringfall>"
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;RINGFALL_EXE=${CMAKE_BINARY_DIR}/ringfall"
     DISCOVERY_TIMEOUT 60)
 endfunction()

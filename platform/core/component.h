@@ -76,12 +76,9 @@ constexpr std::uint32_t hookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) mask |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(Object&)>)
-    mask |= kHookCollision;
-  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Object&)>)
-    mask |= kHookTrigger;
-  if constexpr (!std::is_same_v<decltype(&T::onApplicationPause), void (Component::*)(bool)>)
-    mask |= kHookPause;
+  if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), void (Component::*)(Object&)>) mask |= kHookCollision;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Object&)>) mask |= kHookTrigger;
+  if constexpr (!std::is_same_v<decltype(&T::onApplicationPause), void (Component::*)(bool)>) mask |= kHookPause;
   return mask;
 }
 

@@ -28,9 +28,7 @@ glm::mat4 Object::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Object::worldMatrix() const {
-  return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-}
+glm::mat4 Object::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
 glm::vec3 Object::position() const {
   if (!parent_) return localPosition_;

@@ -42,11 +42,20 @@ class Object {
 
   // Transform. Local values are relative to the parent; the others are in world space.
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(glm::vec3 p) { localPosition_ = p; touch(); }
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    touch();
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); touch(); }
+  void setLocalRotation(glm::quat q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+  }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(glm::vec3 s) { localScale_ = s; touch(); }
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    touch();
+  }
 
   glm::vec3 position() const;
   void setPosition(glm::vec3 world);

@@ -14,7 +14,7 @@ class ObjectRef {
  public:
   ObjectRef() = default;
   ObjectRef(Object* object) : handle_(object ? object->handle() : ObjectHandle{}) {}  // NOLINT
-  ObjectRef(Object& object) : handle_(object.handle()) {}                           // NOLINT
+  ObjectRef(Object& object) : handle_(object.handle()) {}                             // NOLINT
 
   Object* get() const { return resolve(handle_); }
   bool exists() const { return isAlive(handle_); }
@@ -31,8 +31,9 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* component) : component_(component), handle_(component ? component->object().handle() : ObjectHandle{}) {}  // NOLINT
-  Ref(T& component) : Ref(&component) {}  // NOLINT
+  Ref(T* component)
+      : component_(component), handle_(component ? component->object().handle() : ObjectHandle{}) {}  // NOLINT
+  Ref(T& component) : Ref(&component) {}                                                              // NOLINT
 
   T* get() const { return component_ && isAlive(handle_) ? component_ : nullptr; }
   bool exists() const { return get() != nullptr; }

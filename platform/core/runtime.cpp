@@ -310,8 +310,10 @@ void Runtime::dispatch(Object& self, std::uint32_t hook, Object& other) {
     // end of the frame, but check it still resolves.
     Object* o = resolve(otherHandle);
     if (!o || !c->isActiveAndEnabled()) continue;
-    if (hook == kHookCollision) c->onCollisionEnter(*o);
-    else c->onTriggerEnter(*o);
+    if (hook == kHookCollision)
+      c->onCollisionEnter(*o);
+    else
+      c->onTriggerEnter(*o);
   }
 }
 

@@ -60,7 +60,8 @@ void InputState::endFrame() {
   for (auto& b : buttons_) b.clearEdges();
   for (auto& k : keys_) k.clearEdges();
   // Ended touches are gone next frame; the others become stationary until a backend moves them.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = glm::vec2(0.0f);

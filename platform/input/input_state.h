@@ -62,8 +62,14 @@ class InputState {
     bool held = false;
     bool down = false;
     bool up = false;
-    void press() { down = !held || down; held = true; }
-    void release() { up = held || up; held = false; }
+    void press() {
+      down = !held || down;
+      held = true;
+    }
+    void release() {
+      up = held || up;
+      held = false;
+    }
     void clearEdges() { down = up = false; }
   };
   enum Button { Fire1, Jump, ButtonCount };

@@ -1,0 +1,38 @@
+# The two commands of the README. Each sets up what it needs on a fresh Debian 12 machine.
+BUILD_DIR ?= build
+ASAN_DIR ?= build-asan
+JOBS ?= $(shell nproc)
+BUILD_TYPE ?= RelWithDebInfo
+
+.PHONY: run test test-asan build deps configure bench clean format
+
+run: build
+	./$(BUILD_DIR)/ringfall $(ARGS)
+
+test: build
+	cd $(BUILD_DIR) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The same suite under the address and undefined-behaviour sanitizers.
+test-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DRINGFALL_SANITIZE=ON -DRINGFALL_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/bench/ringfall_bench
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+deps:
+	@bash tools/install_deps.sh
+
+format:
+	find app platform shell helix scenes tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)

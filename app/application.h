@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/options.h"
+
+namespace engine {
+class Runtime;
+class PreferenceStore;
+class AudioOutput;
+}  // namespace engine
+
+// Puts the engine together from the options, starts the first scene and runs the frame loop
+// until the game quits or the frame budget is spent.
+class Application {
+ public:
+  explicit Application(Options options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Returns the process exit status.
+  int run();
+
+ private:
+  bool setUp();
+  void runHeadless();
+  void shutDown();
+
+  Options options_;
+  std::unique_ptr<engine::AudioOutput> audio_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::int64_t framesRun_ = 0;
+};

@@ -1,0 +1,116 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace {
+
+template <class Int>
+std::optional<Int> parseInteger(std::string_view text) {
+  Int value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Each option that takes a value gets it here; a returned string is the error.
+using Setter = std::function<std::string(Options&, std::string_view)>;
+
+const std::map<std::string_view, Setter>& valueOptions() {
+  static const std::map<std::string_view, Setter> table{
+      {"--frames",
+       [](Options& o, std::string_view v) -> std::string {
+         auto n = parseInteger<std::int64_t>(v);
+         if (!n || *n < 0) return "--frames wants a whole number of frames, 0 or more, not '" + std::string(v) + "'";
+         o.frames = *n;
+         return {};
+       }},
+      {"--scene",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--scene wants a scene name";
+         o.scene = std::string(v);
+         return {};
+       }},
+      {"--data-dir",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--data-dir wants a folder";
+         o.dataDir = std::string(v);
+         return {};
+       }},
+      {"--seed",
+       [](Options& o, std::string_view v) -> std::string {
+         auto n = parseInteger<std::uint64_t>(v);
+         if (!n) return "--seed wants a whole number, 0 or more, not '" + std::string(v) + "'";
+         o.seed = *n;
+         return {};
+       }},
+      {"--platform",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v == "desktop")
+           o.platform = engine::Platform::Desktop;
+         else if (v == "android")
+           o.platform = engine::Platform::Android;
+         else
+           return "--platform wants desktop or android, not '" + std::string(v) + "'";
+         return {};
+       }},
+      {"--pref",
+       [](Options& o, std::string_view v) -> std::string {
+         const auto eq = v.find('=');
+         if (eq == std::string_view::npos || eq == 0) return "--pref wants KEY=VALUE, not '" + std::string(v) + "'";
+         auto n = parseInteger<std::int32_t>(v.substr(eq + 1));
+         if (!n)
+           return "--pref " + std::string(v.substr(0, eq)) + " wants a 32-bit whole number, not '" +
+                  std::string(v.substr(eq + 1)) + "'";
+         o.prefs.emplace_back(std::string(v.substr(0, eq)), *n);
+         return {};
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+ParseResult parseOptions(int argc, const char* const* argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (arg == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    auto it = valueOptions().find(name);
+    if (it == valueOptions().end()) return {std::nullopt, "unknown option '" + std::string(arg) + "' (see --help)"};
+    if (!value) {
+      if (i + 1 >= argc) return {std::nullopt, std::string(name) + " needs a value (see --help)"};
+      value = argv[++i];
+    }
+    if (std::string error = it->second(options, *value); !error.empty()) return {std::nullopt, error};
+  }
+  return {options, {}};
+}
+
+std::string usage() {
+  return "usage: ringfall [options]\n"
+         "  --headless            run without a window or sound device; frames last 1/60 s\n"
+         "  --frames N            stop after N frames (headless default: 600)\n"
+         "  --scene NAME          start in scene NAME instead of the main menu\n"
+         "  --data-dir DIR        keep the saved preferences in DIR\n"
+         "  --seed N              seed the random generator, for repeatable runs\n"
+         "  --platform P          desktop (default) or android (the back key and restarts behave as on a phone)\n"
+         "  --pref KEY=VALUE      store an integer preference before the first scene (repeatable)\n"
+         "  --help                show this text\n"
+         "A headless run prints one line of JSON with the final state on standard output.\n";
+}

@@ -1,0 +1,49 @@
+#include "platform/app/app_services.h"
+
+#include <spawn.h>
+
+#include <memory>
+
+#include "platform/audio/audio_output.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+
+extern char** environ;
+
+namespace engine {
+
+void AppServices::setResolution(int width, int height, bool fullscreen) {
+  if (width <= 0 || height <= 0) {
+    log::warning("ignored screen resolution " + std::to_string(width) + "x" + std::to_string(height));
+    return;
+  }
+  screen_.width = width;
+  screen_.height = height;
+  screen_.fullscreen = fullscreen;
+}
+
+void AppServices::openUrl(std::string url) {
+  log::info("open url " + url);
+  openedUrls_.push_back(url);
+  if (!urlOpening_) return;
+  // The URL goes to xdg-open as one argument, never through a shell.
+  pid_t child = 0;
+  char program[] = "xdg-open";
+  char* argv[] = {program, url.data(), nullptr};
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    log::warning("could not start xdg-open");
+  }
+}
+
+void AppServices::notifyPause(bool paused) {
+  if (AudioOutput* output = audioOutput()) output->pause(paused);
+  runtime().notifyApplicationPause(paused);
+}
+
+AppServices& app() {
+  Services& services = runtime().services();
+  if (auto* existing = services.find<AppServices>()) return *existing;
+  return services.own(std::make_unique<AppServices>());
+}
+
+}  // namespace engine

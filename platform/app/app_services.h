@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/system_language.h"
+
+namespace engine {
+
+enum class Platform { Desktop, Android };
+
+struct ScreenSettings {
+  int width = 1080;
+  int height = 1920;
+  bool fullscreen = false;
+  // Seconds of inactivity before the screen sleeps; kNeverSleep keeps it on.
+  int sleepTimeout = kSystemSetting;
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+};
+
+// What the game may ask of the application and the device it runs on.
+class AppServices {
+ public:
+  Platform platform() const { return platform_; }
+  bool isAndroid() const { return platform_ == Platform::Android; }
+  void setPlatform(Platform platform) { platform_ = platform; }
+
+  // The main loop ends after the frame in which quit was asked.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  SystemLanguage deviceLanguage() const { return deviceLanguage_; }
+  void setDeviceLanguage(SystemLanguage language) { deviceLanguage_ = language; }
+
+  const ScreenSettings& screen() const { return screen_; }
+  void setResolution(int width, int height, bool fullscreen);
+  void setSleepTimeout(int seconds) { screen_.sleepTimeout = seconds; }
+
+  // Opening a page is the desktop's job; every URL asked for is also kept for tests.
+  void openUrl(std::string url);
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  void setUrlOpening(bool enabled) { urlOpening_ = enabled; }
+
+  std::string_view identifier() const { return "com.ringfall.game"; }
+
+  // Tells every component that listens that the application went to the background or came
+  // back, and pauses the sound output meanwhile.
+  void notifyPause(bool paused);
+
+ private:
+  Platform platform_ = Platform::Desktop;
+  bool quitRequested_ = false;
+  SystemLanguage deviceLanguage_ = SystemLanguage::Unknown;
+  ScreenSettings screen_;
+  std::vector<std::string> openedUrls_;
+  bool urlOpening_ = false;
+};
+
+// The current runtime's application services (defaults when none were provided).
+AppServices& app();
+
+}  // namespace engine

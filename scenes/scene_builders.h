@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+void buildMainScene(engine::Runtime& runtime);
+void buildGameScene(engine::Runtime& runtime);

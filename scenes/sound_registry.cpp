@@ -1,0 +1,15 @@
+#include "scenes/sound_registry.h"
+
+#include "helix/audio_manager.h"
+#include "platform/core/runtime.h"
+
+void addSoundRegistry(engine::Runtime& runtime) {
+  engine::Object& object = runtime.createObject("AudioManager");
+  auto& registry = object.addComponent<AudioManager>();
+  registry.sounds = {
+      {"bounce", engine::loadClip("sounds/bounce.wav"), 0.8f, 1.0f, false, {}},
+      {"game over", engine::loadClip("sounds/game_over.wav"), 0.9f, 1.0f, false, {}},
+      {"win level", engine::loadClip("sounds/win_level.wav"), 0.9f, 1.0f, false, {}},
+      {"whoosh", engine::loadClip("sounds/whoosh.wav"), 0.6f, 1.0f, false, {}},
+  };
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+#include "platform/app/system_language.h"
+#include "platform/core/random.h"
+#include "platform/input/input_state.h"
+
+namespace {
+
+TEST(Random, IntegerRangeExcludesUpperEnd) {
+  engine::Random random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) seen.insert(random.range(1, 4));
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(random.range(1, 1), 1) << "an empty range yields its lower end";
+  EXPECT_EQ(random.range(5, -5), 5);
+  const int wide = random.range(INT_MIN, INT_MAX);  // spans more than 2^31 values without overflow
+  EXPECT_LT(wide, INT_MAX);
+}
+
+TEST(Random, FloatRangeIncludesBothEndsAndSeedRepeats) {
+  engine::Random a(42), b(42);
+  for (int i = 0; i < 100; ++i) {
+    const float x = a.range(-1.0f, 1.0f);
+    EXPECT_GE(x, -1.0f);
+    EXPECT_LE(x, 1.0f);
+    EXPECT_EQ(x, b.range(-1.0f, 1.0f));
+  }
+  EXPECT_EQ(a.range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(Input, PressAndReleaseEdgesLastOneFrame) {
+  engine::InputState input;
+  input.pressPointer({10, 20});
+  input.releasePointer({30, 20});
+  EXPECT_TRUE(input.pointerPressed());
+  EXPECT_TRUE(input.pointerReleased());
+  EXPECT_FALSE(input.pointerHeld());
+  input.endFrame();
+  EXPECT_FALSE(input.pointerPressed());
+  EXPECT_FALSE(input.pointerReleased());
+
+  input.pressButton("Fire1");
+  input.addMouseX(0.5f);
+  EXPECT_TRUE(input.buttonDown("Fire1"));
+  EXPECT_FLOAT_EQ(input.axisRaw("Mouse X"), 0.5f);
+  EXPECT_FALSE(input.buttonDown("fire1"));
+  input.endFrame();
+  input.pressButton("Fire1");  // still held: no second press
+  EXPECT_FALSE(input.buttonDown("Fire1"));
+  EXPECT_TRUE(input.button("Fire1"));
+  EXPECT_FLOAT_EQ(input.axisRaw("Mouse X"), 0.0f);
+  input.releaseKey(engine::Key::Escape);
+  EXPECT_FALSE(input.keyUp(engine::Key::Escape)) << "a release without a press is no key-up";
+}
+
+TEST(DeviceLanguage, LocalesMapOntoTheList) {
+  using L = engine::SystemLanguage;
+  const std::pair<const char*, L> cases[] = {{"en_US.UTF-8", L::English},
+                                             {"pt_BR", L::Portuguese},
+                                             {"zh_CN.UTF-8", L::ChineseSimplified},
+                                             {"zh_TW", L::ChineseTraditional},
+                                             {"zh_HK", L::ChineseTraditional},
+                                             {"zh", L::Chinese},
+                                             {"he_IL", L::Hebrew},
+                                             {"iw", L::Hebrew},
+                                             {"sr_RS@latin", L::SerboCroatian},
+                                             {"nb_NO", L::Norwegian},
+                                             {"uk_UA", L::Ukrainian},
+                                             {"hi_IN", L::Unknown},
+                                             {"C", L::Unknown},
+                                             {"POSIX", L::Unknown},
+                                             {"", L::Unknown}};
+  for (const auto& [locale, expected] : cases) {
+    EXPECT_EQ(engine::languageFromLocale(locale), expected) << locale;
+  }
+}
+
+}  // namespace
