@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+
+namespace engine {
+
+// A perspective camera looking along its object's forward direction. The first active camera
+// is the main one. Screen coordinates are canvas pixels with the origin at the bottom left.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearPlane = 0.1f;
+  float farPlane = 200.0f;
+  glm::vec4 backgroundTop{0.35f, 0.55f, 0.85f, 1.0f};
+  glm::vec4 backgroundBottom{0.10f, 0.15f, 0.35f, 1.0f};
+
+  static Camera* main();
+  // The canvas the camera draws into, in pixels (the portrait canvas by default).
+  static glm::vec2 canvasSize() { return {1080.0f, 1920.0f}; }
+
+  glm::mat4 view() const;
+  glm::mat4 projection() const;
+  // A screen point (x, y in pixels, z = distance in front of the camera) to world space.
+  glm::vec3 screenToWorld(glm::vec3 screen) const;
+  glm::vec3 worldToScreen(glm::vec3 world) const;
+};
+
+}  // namespace engine
