@@ -10,18 +10,25 @@ using engine::Runtime;
 
 class Marker : public engine::Component {};
 
-// Removes its own object on its first update and counts later updates.
-class SelfRemover : public engine::Component {
- public:
-  void update() override {
-    ++updates;
-    engine::runtime().remove(object());
-    foundAfterRemove = engine::runtime().findFirst<SelfRemover>() != nullptr;
-    existsAfterRemove = ObjectRef(object()).exists();
-  }
+// Removes its own object on its first update and notes what it saw; the notes outlive it.
+struct RemovalNotes {
   int updates = 0;
   bool foundAfterRemove = true;
   bool existsAfterRemove = false;
+};
+
+class SelfRemover : public engine::Component {
+ public:
+  explicit SelfRemover(RemovalNotes& notes) : notes_(notes) {}
+  void update() override {
+    ++notes_.updates;
+    engine::runtime().remove(object());
+    notes_.foundAfterRemove = engine::runtime().findFirst<SelfRemover>() != nullptr;
+    notes_.existsAfterRemove = ObjectRef(object()).exists();
+  }
+
+ private:
+  RemovalNotes& notes_;
 };
 
 class SceneSwitcher : public engine::Component {
@@ -36,15 +43,17 @@ class SceneSwitcher : public engine::Component {
 TEST(Removal, HappensAtTheEndOfTheFrameWithChildren) {
   Runtime runtime;
   Object& parent = runtime.createObject("parent");
-  auto& remover = parent.addComponent<SelfRemover>();
+  RemovalNotes notes;
+  parent.addComponent<SelfRemover>(notes);
   Object& child = runtime.createObject("child", &parent);
   child.setTag("Player");
   ObjectRef parentRef(parent), childRef(child);
 
   runtime.runFrame(0.016f);
-  EXPECT_EQ(remover.updates, 0 + 1) << "the update ran before the flush";
-  EXPECT_FALSE(remover.foundAfterRemove) << "lookups skip an object queued for removal";
-  EXPECT_TRUE(remover.existsAfterRemove) << "the object exists until the end of the frame";
+  runtime.runFrame(0.016f);
+  EXPECT_EQ(notes.updates, 1) << "no update after the removal";
+  EXPECT_FALSE(notes.foundAfterRemove) << "lookups skip an object queued for removal";
+  EXPECT_TRUE(notes.existsAfterRemove) << "the object exists until the end of the frame";
   EXPECT_FALSE(parentRef.exists());
   EXPECT_FALSE(childRef.exists());
   EXPECT_EQ(runtime.findWithTag("Player"), nullptr);

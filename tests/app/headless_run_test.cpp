@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the game executable with the arguments; standard error is discarded.
+Run runGame(const std::string& args) {
+  const char* exe = std::getenv("RINGFALL_EXE");
+  std::string command = std::string(exe ? exe : "./ringfall") + " " + args + " 2>/dev/null";
+  Run run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+nlohmann::json summaryOf(const Run& run) { return nlohmann::json::parse(run.out); }
+
+TEST(HeadlessRun, PrintsOneLineSummaryWithPrefsWrittenFromTheCommandLine) {
+  testing_support::TempDir dir;
+  Run run = runGame("--headless --frames 30 --data-dir " + dir.path().string() +
+                    " --pref CurrentLevelIndex=4 --pref=SoundCheck=1");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+  auto summary = summaryOf(run);
+  EXPECT_EQ(summary["frames"], 30);
+  EXPECT_TRUE(summary["scene"].is_string());
+  EXPECT_TRUE(summary["time_scale"].is_number());
+  EXPECT_EQ(summary["prefs"]["CurrentLevelIndex"], 4);
+  EXPECT_EQ(summary["prefs"]["SoundCheck"], 1);
+
+  // The values were saved before the first scene: a second run finds them.
+  auto again = summaryOf(runGame("--headless --frames 1 --data-dir " + dir.path().string()));
+  EXPECT_EQ(again["prefs"]["CurrentLevelIndex"], 4);
+}
+
+TEST(HeadlessRun, SameSeedEndsInTheSameState) {
+  testing_support::TempDir a, b;
+  const std::string common = " --headless --frames 240 --seed 1234 --scene GameScene";
+  auto first = summaryOf(runGame("--data-dir " + a.path().string() + common));
+  auto second = summaryOf(runGame("--data-dir " + b.path().string() + common));
+  EXPECT_EQ(first["state_hash"], second["state_hash"]);
+  EXPECT_EQ(first.dump(), second.dump());
+}
+
+TEST(HeadlessRun, BadOptionsExitWithStatusTwo) {
+  for (const char* args : {"--frames -3", "--frames", "--seed x", "--platform ios", "--pref Key=1.5", "--pref =3",
+                           "--pref SoundCheck=2147483648", "--bogus", "--scene NoSuchScene --headless"}) {
+    EXPECT_EQ(runGame(args).status, 2) << args;
+  }
+  Run help = runGame("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+}  // namespace
