@@ -41,7 +41,8 @@ class PreferenceStore {
   bool dirty_ = false;
 };
 
-// The per-user data folder: $XDG_DATA_HOME/ringfall, else ~/.local/share/ringfall.
+// The per-user data folder: $XDG_DATA_HOME/ringfall, else ~/.local/share/ringfall, else (no such
+// variable set) .ringfall-data in the current folder.
 std::filesystem::path defaultDataDir();
 
 // The store of the current runtime (an in-memory one when none was provided).
