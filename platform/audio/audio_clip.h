@@ -27,11 +27,15 @@ class AudioClip {
   const std::string& name() const { return name_; }
   const ClipData& data() const { return data_; }
   std::uint32_t backendBuffer() const { return buffer_; }
+  // The serial of the output the buffer was made on; the buffer is usable only while that
+  // output is the current one. 0 when there is no buffer.
+  std::uint64_t backendOutput() const { return outputSerial_; }
 
  private:
   std::string name_;
   ClipData data_;
   std::uint32_t buffer_ = 0;
+  std::uint64_t outputSerial_ = 0;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// Finds one of the game's files, e.g. "sounds/bounce.wav": first in the assets folder beside the
+// executable (an installed game), then in the source tree's (a development build). The current
+// directory is never searched, so the game finds its files wherever it is started from. Paths
+// that are empty, absolute or climb out with ".." are refused.
+std::optional<std::filesystem::path> findAsset(std::string_view relativePath);
+
+}  // namespace engine
