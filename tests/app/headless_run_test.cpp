@@ -6,22 +6,24 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct Run {
+struct GameRun {
   int status = -1;
   std::string out;
 };
 
 // Runs the game executable with the arguments; standard error is discarded.
-Run runGame(const std::string& args) {
+GameRun runGame(const std::string& args) {
   const char* exe = std::getenv("RINGFALL_EXE");
   std::string command = std::string(exe ? exe : "./ringfall") + " " + args + " 2>/dev/null";
-  Run run;
+  GameRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -31,11 +33,11 @@ Run runGame(const std::string& args) {
   return run;
 }
 
-nlohmann::json summaryOf(const Run& run) { return nlohmann::json::parse(run.out); }
+nlohmann::json summaryOf(const GameRun& run) { return nlohmann::json::parse(run.out); }
 
 TEST(HeadlessRun, PrintsOneLineSummaryWithPrefsWrittenFromTheCommandLine) {
   testing_support::TempDir dir;
-  Run run = runGame("--headless --frames 30 --data-dir " + dir.path().string() +
+  GameRun run = runGame("--headless --frames 30 --data-dir " + dir.path().string() +
                     " --pref CurrentLevelIndex=4 --pref=SoundCheck=1");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
@@ -65,7 +67,7 @@ TEST(HeadlessRun, BadOptionsExitWithStatusTwo) {
                            "--pref SoundCheck=2147483648", "--bogus", "--scene NoSuchScene --headless"}) {
     EXPECT_EQ(runGame(args).status, 2) << args;
   }
-  Run help = runGame("--help");
+  GameRun help = runGame("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
 }
