@@ -1,0 +1,52 @@
+#include "app/menu_report.h"
+
+#include <initializer_list>
+
+#include "helix/game_manager3.h"
+#include "platform/core/runtime.h"
+#include "platform/online/local_banner_ads.h"
+#include "services/ad_units.h"
+#include "shell/game_manager.h"
+#include "shell/main_manager.h"
+
+namespace {
+
+void addIfShown(nlohmann::json& names, const engine::ObjectRef& panel) {
+  const engine::Object* o = panel.get();
+  if (o && o->activeInHierarchy()) names.push_back(o->name());
+}
+
+}  // namespace
+
+nlohmann::json bannerReport(engine::Runtime& runtime) {
+  const auto* local =
+      dynamic_cast<const engine::LocalBannerAdClient*>(runtime.services().find<engine::BannerAdClient>());
+  nlohmann::json report = nlohmann::json::object();
+  for (auto [slot, unit] : {std::pair{"top", ad_units::kTopBanner}, std::pair{"middle", ad_units::kMiddleBanner}}) {
+    nlohmann::json entry{{"shown", false}, {"loads", 0}, {"views", 0}};
+    if (local) {
+      const auto views = local->recordsFor(unit);
+      entry["views"] = views.size();
+      if (!views.empty()) {
+        entry["shown"] = views.front()->shown();
+        entry["loads"] = views.front()->loads;
+      }
+    }
+    report[slot] = entry;
+  }
+  return report;
+}
+
+nlohmann::json shownPanels(engine::Runtime& runtime) {
+  nlohmann::json names = nlohmann::json::array();
+  if (const auto* menu = runtime.findFirst<MainManager>()) {
+    for (const auto* panel : {&menu->helpObj, &menu->GoogleObj, &menu->EscapeExitPannel}) addIfShown(names, *panel);
+  }
+  if (const auto* menu = runtime.findFirst<GameManager>()) {
+    for (const auto* panel :
+         {&menu->gameoverPannel, &menu->StopObj, &menu->HelpObj, &menu->MainMenuObj, &menu->MainRestartObj})
+      addIfShown(names, *panel);
+  }
+  if (const auto* run = runtime.findFirst<GameManager3>()) addIfShown(names, run->levelCompletedPanel);
+  return names;
+}

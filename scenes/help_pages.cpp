@@ -1,0 +1,51 @@
+#include "scenes/help_pages.h"
+
+#include <string>
+
+#include "platform/core/runtime.h"
+#include "scenes/ui_kit.h"
+
+namespace {
+
+struct PageText {
+  const char* title;
+  const char* body;
+};
+
+constexpr PageText kPages[] = {
+    {"Turn the tower", "Drag sideways to turn the tower.\nGuide the ball into the gap\nso it drops to the next ring."},
+    {"Mind the dark parts", "Dark red segments end the run.\nBounce only on the bright ones."},
+    {"Reach the gold", "Land on the gold ring at the bottom\nto clear the level.\nEvery level adds a ring."},
+};
+
+}  // namespace
+
+HelpPages buildHelpPages(engine::Runtime& runtime) {
+  using namespace ui_kit;
+  HelpPages help;
+  help.panel = &panel(runtime, "HelpPanel");
+  engine::Object& helpCard = card(runtime, "HelpCard", *help.panel, {{0.5f, 0.5f}, {0.0f, -40.0f}, {940.0f, 1300.0f}});
+  label(runtime, "HelpTitle", helpCard, {{0.5f, 1.0f}, {0.0f, -50.0f}, {800.0f, 110.0f}}, "How to play", 72.0f,
+        colors::kText, true);
+  for (int i = 0; i < 3; ++i) {
+    engine::Object& page =
+        node(runtime, "HelpPage" + std::to_string(i + 1), &helpCard, {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 820.0f}});
+    label(runtime, "HelpPageTitle", page, {{0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 100.0f}}, kPages[i].title, 60.0f,
+          colors::kPrimary, true);
+    label(runtime, "HelpPageText", page, {{0.5f, 0.5f}, {0.0f, -20.0f}, {820.0f, 480.0f}}, kPages[i].body, 46.0f);
+    label(runtime, "HelpPageNumber", page, {{0.5f, 0.0f}, {0.0f, 20.0f}, {300.0f, 70.0f}},
+          std::to_string(i + 1) + " / 3", 40.0f, colors::kDimText);
+    page.setActive(i == 0);
+    help.pages[static_cast<std::size_t>(i)] = &page;
+  }
+  help.previousButton = &button(runtime, "HelpLeftButton", helpCard, {{0.0f, 0.0f}, {50.0f, 50.0f}, {180.0f, 160.0f}},
+                                "<", colors::kSecondary, {})
+                             .object();
+  help.closeButton = &button(runtime, "HelpCloseButton", helpCard, {{0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 160.0f}},
+                             "CLOSE", colors::kPrimary, {})
+                          .object();
+  help.nextButton = &button(runtime, "HelpRightButton", helpCard, {{1.0f, 0.0f}, {-50.0f, 50.0f}, {180.0f, 160.0f}},
+                            ">", colors::kSecondary, {})
+                         .object();
+  return help;
+}

@@ -1,0 +1,71 @@
+#include "scenes/ui_kit.h"
+
+#include <algorithm>
+
+#include "platform/core/runtime.h"
+
+namespace ui_kit {
+
+engine::Object& node(engine::Runtime& runtime, std::string name, engine::Object* parent, Place place) {
+  engine::Object& object = runtime.createObject(std::move(name), parent);
+  auto& rect = object.addComponent<engine::UiRect>();
+  rect.anchor = place.anchor;
+  rect.pivot = place.anchor;
+  rect.offset = place.offset;
+  rect.size = place.size;
+  return object;
+}
+
+engine::Object& panel(engine::Runtime& runtime, std::string name, engine::Object* parent) {
+  engine::Object& object = runtime.createObject(std::move(name), parent);
+  object.addComponent<engine::UiRect>().stretch = true;
+  // The backdrop image takes the presses aimed at what lies behind the panel.
+  object.addComponent<engine::Image>().color = colors::kBackdrop;
+  return object;
+}
+
+engine::Object& card(engine::Runtime& runtime, std::string name, engine::Object& parent, Place place) {
+  engine::Object& object = node(runtime, std::move(name), &parent, place);
+  auto& image = object.addComponent<engine::Image>();
+  image.color = colors::kCard;
+  image.cornerRadius = kCornerRadius;
+  return object;
+}
+
+engine::Label& label(engine::Runtime& runtime, std::string name, engine::Object& parent, Place place, std::string text,
+                     float fontSize, glm::vec4 color, bool bold) {
+  engine::Object& object = node(runtime, std::move(name), &parent, place);
+  auto& widget = object.addComponent<engine::Label>();
+  widget.setText(std::move(text));
+  widget.setFontSize(fontSize);
+  widget.color = color;
+  widget.bold = bold;
+  return widget;
+}
+
+engine::Button& button(engine::Runtime& runtime, std::string name, engine::Object& parent, Place place,
+                       std::string caption, glm::vec4 color, std::function<void()> handler) {
+  place.size = glm::max(place.size, glm::vec2(kMinTouch));
+  engine::Object& object = node(runtime, std::move(name), &parent, place);
+  auto& image = object.addComponent<engine::Image>();
+  image.color = color;
+  image.cornerRadius = std::min(kCornerRadius, place.size.y * 0.5f);
+  auto& button = object.addComponent<engine::Button>();
+  button.color = color;
+  button.onClick = std::move(handler);
+  if (!caption.empty()) {
+    const bool onPrimary = color == colors::kPrimary;
+    engine::Object& text = runtime.createObject(object.name() + " text", &object);
+    text.addComponent<engine::UiRect>().stretch = true;
+    auto& label = text.addComponent<engine::Label>();
+    label.setText(std::move(caption));
+    label.setFontSize(std::clamp(place.size.y * 0.34f, 40.0f, 80.0f));
+    label.color = onPrimary ? colors::kOnPrimary : colors::kText;
+    label.bold = true;
+    // A caption stays on one line and shrinks instead.
+    label.wrap = false;
+  }
+  return button;
+}
+
+}  // namespace ui_kit

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio_source.h"
+#include "shell/game_manager.h"
+#include "shell/main_manager.h"
+#include "tests/shell/menu_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+TEST(SoundSwitch, OffInTheMainMenuStartsTheGameWithSoundOff) {
+  MenuGame game;
+  game.start("MainScene");
+  game.click("SoundOnButton");
+  EXPECT_EQ(game.store.getInt("SoundCheck", -1), 1);
+  EXPECT_FALSE(game.store.hasUnsavedChanges());
+  EXPECT_TRUE(game.mainMenu().basicSound->mute());
+  EXPECT_TRUE(game.shown("SoundOffButton"));
+
+  testing_support::LogCapture log;
+  game.click("PlayButton");
+  game.frames();
+  GameManager& menu = game.gameMenu();
+  EXPECT_EQ(menu.SoundCheck, 1);
+  EXPECT_FALSE(menu.SoundOnObj->activeSelf());
+  EXPECT_TRUE(menu.SoundOffObj->activeSelf());
+  EXPECT_FALSE(menu.SoundManager->activeSelf());
+  // The start sequence switches the controls only; the music source is left as the scene made it.
+  EXPECT_FALSE(menu.basicSound->mute());
+  EXPECT_TRUE(log.contains("Sound : 1"));
+}
+
+TEST(SoundSwitch, OnInTheGameStartsTheMainMenuWithSoundOn) {
+  MenuGame game;
+  game.store.setInt("SoundCheck", 1);
+  game.startGame();
+  game.click("PauseButton");
+  game.click("SoundOffButton");
+  EXPECT_EQ(game.store.getInt("SoundCheck", -1), 0);
+  EXPECT_FALSE(game.store.hasUnsavedChanges());
+  EXPECT_TRUE(game.gameMenu().SoundManager->activeSelf());
+  EXPECT_FALSE(game.gameMenu().basicSound->mute());
+
+  game.click("MenuButton");
+  game.click("MainMenuYesButton");
+  game.frames();
+  EXPECT_EQ(game.mainMenu().SoundCheck, 0);
+  EXPECT_TRUE(game.shown("SoundOnButton"));
+  EXPECT_FALSE(game.shown("SoundOffButton"));
+}
+
+TEST(SoundSwitch, AStoredValueOtherThanZeroOrOneLeavesTheControlsAsBuilt) {
+  MenuGame game;
+  game.store.setInt("SoundCheck", 7);
+  game.startGame();
+  EXPECT_TRUE(game.gameMenu().SoundOnObj->activeSelf());
+  EXPECT_FALSE(game.gameMenu().SoundOffObj->activeSelf());
+  EXPECT_TRUE(game.gameMenu().SoundManager->activeSelf());
+  game.load("MainScene");
+  EXPECT_EQ(game.mainMenu().SoundCheck, 7);
+  EXPECT_TRUE(game.shown("SoundOnButton"));
+}
+
+}  // namespace
