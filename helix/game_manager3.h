@@ -23,7 +23,11 @@ class GameManager3 : public engine::Component {
   std::int32_t numberOfPassedRings = 0;
   std::int32_t score = 0;
 
+  // Takes the level number from the store, before any first frame of the scene.
   void awake() override;
+  // Starts the run: nothing passed, no outcome, time running.
   void start() override;
+  // Shows the numbers, hands a lost run to the end-of-game screen and, on a completed level,
+  // moves on to the next one when "Fire1" goes down.
   void update() override;
 };

@@ -1,9 +1,133 @@
+#include <algorithm>
+#include <cstdint>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "helix/camera_follow.h"
+#include "helix/game_manager3.h"
+#include "helix/helix_manager.h"
+#include "helix/level_numbers.h"
+#include "helix/players.h"
+#include "helix/rotator.h"
 #include "platform/core/runtime.h"
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/rigidbody.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/contact_effects.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
+#include "scenes/game_hud.h"
+#include "scenes/helix_rings.h"
+#include "scenes/in_game_menu_ui.h"
 #include "scenes/scene_builders.h"
 #include "scenes/sound_registry.h"
+#include "shell/game_manager.h"
+#include "shell/pref_keys.h"
 
-// Stand-in until the tower exists: the sound registry alone.
+namespace {
+
+constexpr float kBallRadius = 0.25f;
+// Above the top ring, halfway across the slabs, on the side that faces the camera.
+constexpr glm::vec3 kBallStart{0.0f, 2.5f, -1.35f};
+constexpr float kRingDistance = 5.0f;
+constexpr float kPoleRadius = 0.45f;
+
+engine::Object& addBall(engine::Runtime& runtime) {
+  engine::Object& ball = runtime.createObject("Ball");
+  ball.setTag("Player");
+  ball.setPosition(kBallStart);
+  auto& body = ball.addComponent<engine::Rigidbody>();
+  // The player steers the tower, never the ball: it only moves up and down.
+  body.freezePosition = {true, false, true};
+  body.freezeRotation = {true, true, true};
+  body.continuousCollision = true;
+  auto& sphere = ball.addComponent<engine::SphereCollider>();
+  sphere.radius = kBallRadius;
+  sphere.friction = 0.0f;
+  auto& look = ball.addComponent<engine::MeshRenderer>();
+  look.mesh = engine::makeSphere(kBallRadius);
+  look.material().name = "Ball";
+  look.material().color = {1.0f, 0.98f, 0.95f, 1.0f};
+  look.material().shininess = 96.0f;
+  auto& trail = ball.addComponent<engine::TrailRenderer>();
+  trail.startWidth = kBallRadius * 1.6f;
+  // Each landing leaves a splat on the segment, squashes the ball for a moment and throws a few
+  // droplets; looks only.
+  auto& puff = ball.addComponent<engine::ParticleSystem>();
+  puff.burst = 10;
+  puff.duration = 0.0f;
+  puff.speed = {1.0f, 2.4f};
+  puff.coneDegrees = 75.0f;
+  puff.lifetime = {0.25f, 0.45f};
+  puff.startSize = {0.06f, 0.12f};
+  puff.startColor = {1.0f, 1.0f, 1.0f, 0.9f};
+  auto& effects = ball.addComponent<engine::ContactEffects>();
+  effects.footOffset = kBallRadius;
+  effects.splatSize = kBallRadius * 2.4f;
+  effects.burst = puff;
+  ball.addComponent<Players>().playerRB = body;
+  return ball;
+}
+
+void addTower(engine::Runtime& runtime, std::int32_t level, const helix_rings::Colors& colors) {
+  engine::Object& tower = runtime.createObject("Helix");
+  // One kinematic body carries every segment of every ring: turning the tower moves one object.
+  tower.addComponent<engine::Rigidbody>().isKinematic = true;
+  auto& builder = tower.addComponent<HelixManager>();
+  builder.helixRings = helix_rings::towerTemplates(colors);
+  builder.ySpawn = 0.0f;
+  builder.ringDistance = kRingDistance;
+  tower.addComponent<Rotator>();
+
+  const float rings = static_cast<float>(std::max(level_numbers::ringsBeforeLast(level), 0) + 1);
+  const float height = rings * kRingDistance + 2.0f;
+  engine::Object& pole = runtime.createObject("Pole", &tower);
+  pole.setLocalPosition({0.0f, 2.0f - height * 0.5f, 0.0f});
+  pole.setLocalScale({1.0f, height, 1.0f});
+  auto& look = pole.addComponent<engine::MeshRenderer>();
+  static const engine::MeshPtr poleMesh = engine::makeCylinder(kPoleRadius, 1.0f);
+  look.mesh = poleMesh;
+  look.material().name = "Pole";
+  // A pale tint of the level's colour, so the white ball stands out against the pole.
+  look.material().color = glm::mix(colors.safe, glm::vec4(1.0f), 0.7f);
+}
+
+void addCamera(engine::Runtime& runtime, engine::Object& ball, const helix_rings::Colors& colors) {
+  engine::Object& object = runtime.createObject("Main Camera");
+  object.setPosition(ball.position() + glm::vec3(0.0f, 3.0f, -8.5f));
+  object.setRotation(glm::angleAxis(glm::radians(24.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+  auto& camera = object.addComponent<engine::Camera>();
+  camera.backgroundTop = glm::mix(colors.safe, glm::vec4(1.0f), 0.55f);
+  camera.backgroundBottom = glm::vec4(glm::vec3(colors.safe) * 0.3f, 1.0f);
+  object.addComponent<CameraFollow>().target = ball;
+
+  engine::Object& sun = runtime.createObject("Directional Light");
+  sun.setRotation(glm::rotation(glm::vec3(0.0f, 0.0f, 1.0f), engine::Light::defaultDirection()));
+  sun.addComponent<engine::Light>();
+}
+
+}  // namespace
+
+// The tower game: the ball above a tower of rings that the player turns, the camera that
+// follows the ball down, the level run, the in-game menu and the level's screens.
 void buildGameScene(engine::Runtime& runtime) {
-  runtime.createObject("Main Camera");
+  // The colours and the pole's length follow the level; the level run reads the same value.
+  const std::int32_t level =
+      engine::prefs().getInt(pref_keys::kCurrentLevelIndex.name, pref_keys::kCurrentLevelIndex.defaultValue);
+  const helix_rings::Colors colors = helix_rings::colorsForLevel(level);
+
   addSoundRegistry(runtime);
+  auto& run = runtime.createObject("GameManager3").addComponent<GameManager3>();
+  engine::Object& ball = addBall(runtime);
+  addTower(runtime, level, colors);
+  addCamera(runtime, ball, colors);
+
+  auto& menu = runtime.createObject("GameManager").addComponent<GameManager>();
+  buildInGameMenu(runtime, menu);
+  buildGameHud(runtime, run, menu, colors);
 }

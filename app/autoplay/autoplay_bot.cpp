@@ -1,0 +1,112 @@
+#include "app/autoplay/autoplay_bot.h"
+
+#include <memory>
+
+#include "app/autoplay/run_tally.h"
+#include "helix/game_manager3.h"
+#include "helix/rotator.h"
+#include "platform/app/app_services.h"
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/widgets.h"
+
+namespace {
+
+// Where the finger rests on the canvas: below the top bar, clear of every panel's buttons.
+constexpr glm::vec2 kFinger{540.0f, 1250.0f};
+// A person takes a moment to react to a finished level or a lost run.
+constexpr int kFramesBeforeNextLevel = 30;
+constexpr int kFramesBeforeRetry = 45;
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, RunTally& tally, std::optional<std::int64_t> levels)
+    : runtime_(runtime), tally_(tally), levels_(levels) {}
+
+AutoplayBot& AutoplayBot::install(engine::Runtime& runtime, std::optional<std::int64_t> levels) {
+  RunTally& tally = RunTally::of(runtime);
+  auto& bot = runtime.services().own(std::make_unique<AutoplayBot>(runtime, tally, levels));
+  runtime.addSystem(&bot);
+  return bot;
+}
+
+void AutoplayBot::beginFrame(engine::InputState& input) {
+  input.releaseButton("Fire1");
+  const GameManager3* run = GameManager3::instance.get();
+  if (!run) {
+    let(input);
+    return;
+  }
+  if (run->object().handle() != run_) {
+    run_ = run->object().handle();
+    waited_ = 0;
+    if (advancing_) {
+      advancing_ = false;
+      ++levelsAdvanced_;
+    }
+  }
+  if (levels_ && levelsAdvanced_ >= *levels_ && tally_.levelsCompleted() >= *levels_) {
+    engine::app().quit();
+    let(input);
+    return;
+  }
+  if (GameManager3::gameOver) {
+    retry(input);
+  } else if (GameManager3::levelCompleted) {
+    let(input);
+    if (!advancing_ && ++waited_ >= kFramesBeforeNextLevel) {
+      input.pressButton("Fire1");
+      advancing_ = true;
+    }
+  } else {
+    steer(input);
+  }
+}
+
+void AutoplayBot::let(engine::InputState& input) {
+  if (input.pointerHeld()) input.releasePointer(kFinger);
+}
+
+void AutoplayBot::steer(engine::InputState& input) {
+  autoplay::TowerView view;
+  if (!reader_.read(runtime_, view)) {
+    let(input);
+    return;
+  }
+  if (!input.pointerHeld()) input.pressPointer(kFinger);
+  limits_.frameTime = runtime_.time().deltaTime();
+  const float turn = autoplay::chooseTurn(view, limits_);
+  const auto* rotator = runtime_.findFirst<Rotator>();
+  const float perUnit = rotator ? rotator->rotationSpeed * limits_.frameTime : 0.0f;
+  // The tower turns by -("Mouse X" x speed x time) degrees about its up axis; the ball's angle
+  // around the tower, as the view measures it, moves by that same number of degrees.
+  if (turn != 0.0f && perUnit > 0.0f) input.addMouseX(-turn / perUnit);
+}
+
+void AutoplayBot::retry(engine::InputState& input) {
+  ++waited_;
+  if (waited_ < kFramesBeforeRetry) {
+    let(input);
+  } else if (waited_ == kFramesBeforeRetry) {
+    // A tap is a press on the button and a release on it in the next frame.
+    const engine::UiRect* place = nullptr;
+    runtime_.forEachObject([&](engine::Object& o) {
+      if (!place && o.name() == "RetryButton" && o.activeInHierarchy() && o.getComponent<engine::Button>())
+        place = o.getComponent<engine::UiRect>();
+    });
+    if (!place) {
+      engine::log::warning("autoplay: the end-of-game screen shows no retry button to tap");
+      return;
+    }
+    const engine::UiRect::Box box = place->box();
+    tapAt_ = (box.min + box.max) * 0.5f;
+    let(input);
+    input.pressPointer(tapAt_);
+  } else if (waited_ == kFramesBeforeRetry + 1) {
+    input.releasePointer(tapAt_);
+  } else if (waited_ > kFramesBeforeRetry + kFramesBeforeRetry) {
+    // The tap did not take; try again.
+    waited_ = kFramesBeforeRetry - 1;
+  }
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct HelixRun {
+  int status = -1;
+  nlohmann::json summary;
+};
+
+// Runs the game executable headless with the arguments and a fresh data folder of `dir`.
+HelixRun play(const testing_support::TempDir& dir, const std::string& args) {
+  const char* exe = std::getenv("RINGFALL_EXE");
+  const std::string command = std::string(exe ? exe : "./ringfall") + " --headless --data-dir " + dir.path().string() +
+                              " " + args + " 2>/dev/null";
+  HelixRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (run.status == 0) run.summary = nlohmann::json::parse(out, nullptr, false);
+  return run;
+}
+
+TEST(HelixAutoplay, PlaysThreeLevelsThroughTheInputAndStoresTheNextLevel) {
+  testing_support::TempDir dir;
+  const HelixRun run = play(dir, "--scene GameScene --autoplay --levels 3 --seed 11");
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json& s = run.summary;
+  EXPECT_EQ(s["levels_completed"], 3);
+  EXPECT_EQ(s["level"], 4);
+  EXPECT_EQ(s["prefs"]["CurrentLevelIndex"], 4) << "stored by the level run on each Fire1";
+  EXPECT_EQ(s["scene"], "GameScene");
+  EXPECT_EQ(s["score"], 0) << "the run ends as level 4 starts";
+  EXPECT_GE(s["runs_lost"].get<int>(), 0);
+  EXPECT_EQ(s["best_score"], s["prefs"].value("bestscore", 0));
+  EXPECT_LT(s["frames"].get<int>(), 30 * 60 * 60) << "ended by the level count, not the frame cap";
+
+  // The next start plays on from there.
+  const HelixRun again = play(dir, "--scene GameScene --autoplay --levels 1 --seed 11");
+  ASSERT_EQ(again.status, 0);
+  EXPECT_EQ(again.summary["prefs"]["CurrentLevelIndex"], 5);
+}
+
+TEST(HelixAutoplay, TheSameSeedPlaysTheSameGame) {
+  testing_support::TempDir a, b;
+  const std::string args = "--scene GameScene --autoplay --level 7 --frames 2400 --seed 99";
+  const HelixRun first = play(a, args);
+  const HelixRun second = play(b, args);
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(second.status, 0);
+  EXPECT_EQ(first.summary["state_hash"], second.summary["state_hash"]);
+  EXPECT_EQ(first.summary.dump(), second.summary.dump());
+}
+
+TEST(HelixAutoplay, BounceTurnScenarioTimesItsFramesOnTheTopRing) {
+  testing_support::TempDir dir;
+  const HelixRun run = play(dir, "--scenario bounce-turn --level 100 --frames 240");
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json& s = run.summary;
+  EXPECT_EQ(s["frames"], 240);
+  EXPECT_EQ(s["scene"], "GameScene");
+  EXPECT_EQ(s["level"], 100);
+  EXPECT_GT(s["wall_s"].get<double>(), 0.0);
+  EXPECT_NEAR(s["us_per_frame"].get<double>(), s["wall_s"].get<double>() * 1e6 / 240.0, 1e-6);
+  // The ball only bounced: no ring passed, nothing lost or completed.
+  EXPECT_EQ(s["score"], 0);
+  EXPECT_EQ(s["levels_completed"], 0);
+  EXPECT_EQ(s["runs_lost"], 0);
+  EXPECT_EQ(s["time_scale"], 1.0);
+}
+
+// Stored levels at the edges of the 32-bit range play, end and store as they should.
+struct StoredLevel {
+  std::int64_t stored;
+  const char* args;
+  std::int64_t storedAfter;
+};
+
+class HostileLevelRun : public testing::TestWithParam<StoredLevel> {};
+
+TEST_P(HostileLevelRun, PlaysAndLeavesASaneStoredLevel) {
+  const StoredLevel& c = GetParam();
+  testing_support::TempDir dir;
+  const HelixRun run =
+      play(dir, "--scene GameScene --autoplay --seed 3 --level " + std::to_string(c.stored) + " " + c.args);
+  ASSERT_EQ(run.status, 0) << "no crash, no hang";
+  EXPECT_EQ(run.summary["prefs"]["CurrentLevelIndex"], c.storedAfter);
+  EXPECT_EQ(run.summary["level"], c.storedAfter);
+}
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(Levels, HostileLevelRun,
+                         testing::Values(StoredLevel{kMin, "--levels 1", kMin + 1}, StoredLevel{-5, "--levels 1", -4},
+                                         StoredLevel{0, "--levels 1", 1},
+                                         StoredLevel{2000000000, "--frames 600", 2000000000},
+                                         StoredLevel{kMax, "--frames 600", kMax}),
+                         [](const testing::TestParamInfo<StoredLevel>& info) {
+                           const std::int64_t level = info.param.stored;
+                           return (level < 0 ? "minus" : "level") + std::to_string(level < 0 ? -level : level);
+                         });
+
+TEST(HelixAutoplay, OptionsThatDoNotFitAreRefused) {
+  testing_support::TempDir dir;
+  for (const char* args : {"--levels 3", "--autoplay --levels -1", "--scenario spin",
+                           "--scenario bounce-turn --autoplay", "--level 2147483648", "--level x"}) {
+    EXPECT_EQ(play(dir, args).status, 2) << args;
+  }
+}
+
+}  // namespace
