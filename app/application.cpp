@@ -1,41 +1,79 @@
 #include "app/application.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
+#include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/run_tally.h"
+#include "app/input_script/input_player.h"
+#include "app/scenario/bounce_turn.h"
 #include "app/summary.h"
 #include "platform/app/app_services.h"
+#include "platform/app/sdl/game_window.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/ui_input.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr std::int64_t kDefaultHeadlessFrames = 600;
+// An autoplayed run that is given no end stops after 30 minutes of game time.
+constexpr std::int64_t kAutoplayFrameCap = 30 * 60 * 60;
+constexpr std::int64_t kDefaultScreenshotFrames = 90;
+// A stall (a dragged window, a breakpoint) counts as this much game time at most.
+constexpr float kLongestFrame = 0.1f;
 }  // namespace
 
-Application::Application(Options options) : options_(std::move(options)) {}
+Application::Application(Options options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {}
 
 Application::~Application() {
+  // The window's systems and GL objects go before the runtime they are attached to.
+  window_.reset();
   runtime_.reset();
   engine::setAudioOutput(nullptr);
 }
 
 int Application::run() {
-  if (!setUp()) return 2;
-  if (!options_.headless) {
-    engine::log::error("this build has no window yet; run with --headless (see --help)");
-    return 1;
+  if (!setUp()) return windowFailed_ ? 1 : 2;
+  int status = 0;
+  nlohmann::json extra = nlohmann::json::object();
+  if (window_) {
+    runWindowed();
+    if (options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
+  } else if (options_.scenario) {
+    const scenario::Timing timing =
+        scenario::runBounceTurn(*runtime_, options_.frames.value_or(kDefaultHeadlessFrames), kHeadlessFrameTime);
+    framesRun_ = timing.frames;
+    extra["wall_s"] = timing.wallSeconds;
+    extra["us_per_frame"] = timing.frames > 0 ? timing.wallSeconds * 1e6 / static_cast<double>(timing.frames) : 0.0;
+  } else {
+    runHeadless();
   }
-  runHeadless();
-  std::cout << summarize(*runtime_, framesRun_).dump() << std::endl;
+  if (options_.headless || options_.screenshot) {
+    nlohmann::json summary = summarize(*runtime_, framesRun_);
+    summary.update(extra);
+    std::cout << summary.dump() << std::endl;
+  }
   shutDown();
-  return 0;
+  return status;
 }
 
 bool Application::setUp() {
+  std::optional<input_script::Script> script;
+  if (options_.inputScript) {
+    input_script::ParseResult parsed = input_script::load(*options_.inputScript);
+    if (!parsed.script) {
+      std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
+      return false;
+    }
+    script = std::move(parsed.script);
+  }
+
   runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& runtime = *runtime_;
   registerScenes(runtime.scenes());
@@ -56,20 +94,68 @@ bool Application::setUp() {
   app.setDeviceLanguage(engine::languageFromEnvironment());
   app.setUrlOpening(!options_.headless);
 
-  audio_ = engine::AudioOutput::open(options_.headless ? engine::AudioOutput::Mode::None
-                                                       : engine::AudioOutput::Mode::Device);
+  // A screenshot run draws through the offscreen driver and, like a headless run, plays no sound.
+  const bool offscreen = options_.screenshot.has_value();
+  // The window's events come first in the frame, then scripted input, then the UI's handling.
+  uiInput_ = std::make_unique<engine::UiInput>(runtime);
+  if (!options_.headless || offscreen) {
+    std::string error;
+    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(), {offscreen, 4}, error);
+    if (!window_) {
+      std::fprintf(stderr,
+                   "ringfall: %s; run with --headless, or --screenshot FILE to draw through SDL's offscreen driver "
+                   "(see --help)\n",
+                   error.c_str());
+      windowFailed_ = true;
+      return false;
+    }
+    window_->attach();
+  }
+  audio_ = engine::AudioOutput::open(options_.headless || offscreen ? engine::AudioOutput::Mode::None
+                                                                    : engine::AudioOutput::Mode::Device);
   engine::setAudioOutput(audio_.get());
 
   if (options_.seed) runtime.random().seed(*options_.seed);
+  if (script) {
+    inputPlayer_ = std::make_unique<InputScriptPlayer>(runtime, std::move(*script));
+    runtime.addSystem(inputPlayer_.get());
+  }
+  RunTally::of(runtime);
+  if (options_.autoplay) AutoplayBot::install(runtime, options_.levels);
+  runtime.addSystem(uiInput_.get());
   runtime.loadSceneNow(firstScene);
   return true;
 }
 
 void Application::runHeadless() {
-  const std::int64_t frames = options_.frames.value_or(kDefaultHeadlessFrames);
+  const std::int64_t frames = options_.frames.value_or(options_.autoplay ? kAutoplayFrameCap : kDefaultHeadlessFrames);
   while (framesRun_ < frames && !engine::app().quitRequested()) {
     runtime_->runFrame(kHeadlessFrameTime);
     ++framesRun_;
+  }
+}
+
+void Application::runWindowed() {
+  using Clock = std::chrono::steady_clock;
+  // Screenshots step like headless runs, so the same options give the same picture.
+  const bool fixedStep = options_.screenshot.has_value();
+  const std::int64_t frames = options_.frames.value_or(fixedStep ? kDefaultScreenshotFrames : -1);
+  Clock::time_point last = Clock::now();
+  while ((frames < 0 || framesRun_ < frames) && !engine::app().quitRequested()) {
+    const Clock::time_point now = Clock::now();
+    float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+    if (fixedStep || framesRun_ == 0) dt = kHeadlessFrameTime;
+    last = now;
+    // A screenshot needs only its last frame drawn; the frames before it only move the game on.
+    if (fixedStep) window_->setDrawing(framesRun_ + 1 >= frames);
+    runtime_->runFrame(dt);
+    if (framesRun_ == 0 && !fixedStep) {
+      window_->finish();
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count();
+      engine::log::info("first frame drawn " + std::to_string(ms) + " ms after start");
+    }
+    ++framesRun_;
+    window_->pace();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -9,7 +10,12 @@ namespace engine {
 class Runtime;
 class PreferenceStore;
 class AudioOutput;
+class UiInput;
+namespace sdl {
+class GameWindow;
+}
 }  // namespace engine
+class InputScriptPlayer;
 
 // Puts the engine together from the options, starts the first scene and runs the frame loop
 // until the game quits or the frame budget is spent.
@@ -26,10 +32,16 @@ class Application {
  private:
   bool setUp();
   void runHeadless();
+  void runWindowed();
   void shutDown();
 
   Options options_;
   std::unique_ptr<engine::AudioOutput> audio_;
   std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<InputScriptPlayer> inputPlayer_;
+  std::unique_ptr<engine::sdl::GameWindow> window_;
+  std::unique_ptr<engine::UiInput> uiInput_;
+  bool windowFailed_ = false;
+  std::chrono::steady_clock::time_point started_;
   std::int64_t framesRun_ = 0;
 };

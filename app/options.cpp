@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "shell/pref_keys.h"
+
 namespace {
 
 template <class Int>
@@ -39,6 +41,18 @@ const std::map<std::string_view, Setter>& valueOptions() {
          o.dataDir = std::string(v);
          return {};
        }},
+      {"--input",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--input wants a file";
+         o.inputScript = std::string(v);
+         return {};
+       }},
+      {"--screenshot",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--screenshot wants a file name for the PNG";
+         o.screenshot = std::string(v);
+         return {};
+       }},
       {"--seed",
        [](Options& o, std::string_view v) -> std::string {
          auto n = parseInteger<std::uint64_t>(v);
@@ -67,6 +81,26 @@ const std::map<std::string_view, Setter>& valueOptions() {
          o.prefs.emplace_back(std::string(v.substr(0, eq)), *n);
          return {};
        }},
+      {"--level",
+       [](Options& o, std::string_view v) -> std::string {
+         auto n = parseInteger<std::int32_t>(v);
+         if (!n) return "--level wants a 32-bit whole number, not '" + std::string(v) + "'";
+         o.prefs.emplace_back(pref_keys::kCurrentLevelIndex.name, *n);
+         return {};
+       }},
+      {"--levels",
+       [](Options& o, std::string_view v) -> std::string {
+         auto n = parseInteger<std::int64_t>(v);
+         if (!n || *n < 0) return "--levels wants a whole number of levels, 0 or more, not '" + std::string(v) + "'";
+         o.levels = *n;
+         return {};
+       }},
+      {"--scenario",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v != "bounce-turn") return "--scenario knows only bounce-turn, not '" + std::string(v) + "'";
+         o.scenario = std::string(v);
+         return {};
+       }},
   };
   return table;
 }
@@ -85,6 +119,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       options.headless = true;
       continue;
     }
+    if (arg == "--autoplay") {
+      options.autoplay = true;
+      continue;
+    }
     std::string_view name = arg;
     std::optional<std::string_view> value;
     if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
@@ -99,6 +137,12 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     }
     if (std::string error = it->second(options, *value); !error.empty()) return {std::nullopt, error};
   }
+  if (options.levels && !options.autoplay) return {std::nullopt, "--levels needs --autoplay"};
+  if (options.scenario) {
+    if (!options.headless) return {std::nullopt, "--scenario runs headless only; add --headless"};
+    if (options.autoplay) return {std::nullopt, "--scenario plays by itself; leave out --autoplay"};
+    options.scene = "GameScene";
+  }
   return {options, {}};
 }
 
@@ -108,9 +152,20 @@ std::string usage() {
          "  --frames N            stop after N frames (headless default: 600)\n"
          "  --scene NAME          start in scene NAME instead of the main menu\n"
          "  --data-dir DIR        keep the saved preferences in DIR\n"
+         "  --input FILE          play the scripted input in FILE (pointer, keys, buttons, clicks by name)\n"
+         "  --screenshot FILE     draw through SDL's offscreen driver (no display needed), frames of 1/60 s\n"
+         "                        (default 90), and write the last frame as a 1080x1920 PNG to FILE\n"
          "  --seed N              seed the random generator, for repeatable runs\n"
          "  --platform P          desktop (default) or android (the back key and restarts behave as on a phone)\n"
          "  --pref KEY=VALUE      store an integer preference before the first scene (repeatable)\n"
+         "  --level L             store L as the tower level to play (the same as --pref CurrentLevelIndex=L)\n"
+         "  --autoplay            a bot plays the tower game through the same input as a player\n"
+         "                        (headless default: until 30 minutes of game time have passed)\n"
+         "  --levels N            with --autoplay, end the run after N completed levels\n"
+         "  --scenario bounce-turn  with --headless: time N frames (--frames) of the ball bouncing on a whole\n"
+         "                        top ring while the tower turns at 45 degrees a second; adds wall_s and\n"
+         "                        us_per_frame to the summary\n"
          "  --help                show this text\n"
-         "A headless run prints one line of JSON with the final state on standard output.\n";
+         "A headless or screenshot run prints one line of JSON with the final state on standard output.\n"
+         "Without either, the game opens a window (mouse or touch drags turn the tower, Escape is back).\n";
 }

@@ -4,8 +4,12 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/autoplay/run_tally.h"
+#include "app/menu_report.h"
+#include "helix/game_manager3.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
+#include "shell/pref_keys.h"
 
 namespace {
 
@@ -53,8 +57,23 @@ std::string stateHash(engine::Runtime& runtime) {
 nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& [key, value] : engine::prefs().values()) prefs[key] = value;
+  RunTally* tally = runtime.services().find<RunTally>();
+  if (tally) tally->observe();
+  const GameManager3* run = GameManager3::instance.get();
   return {
-      {"frames", frames}, {"scene", runtime.activeSceneName()}, {"time_scale", runtime.time().timeScale()},
-      {"prefs", prefs},   {"state_hash", stateHash(runtime)},
+      {"frames", frames},
+      {"scene", runtime.activeSceneName()},
+      {"time_scale", runtime.time().timeScale()},
+      {"prefs", prefs},
+      {"state_hash", stateHash(runtime)},
+      {"banners", bannerReport(runtime)},
+      {"panels", shownPanels(runtime)},
+      // The tower game: the level in force, the outcomes counted during the run, the score of
+      // the run on screen (0 outside the game scene) and the stored best.
+      {"level", GameManager3::currentLevelIndex},
+      {"levels_completed", tally ? tally->levelsCompleted() : 0},
+      {"runs_lost", tally ? tally->runsLost() : 0},
+      {"score", run ? run->score : 0},
+      {"best_score", engine::prefs().getInt(pref_keys::kBestScore.name, pref_keys::kBestScore.defaultValue)},
   };
 }

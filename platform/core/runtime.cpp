@@ -249,7 +249,13 @@ void Runtime::flushRemovals() {
     std::vector<Object*> roots;
     roots.swap(removalQueue_);
     std::vector<Object*> doomed;
-    for (Object* root : roots) {
+    for (std::size_t r = 0; r < roots.size(); ++r) {
+      Object* root = roots[r];
+      // A root queued twice, or inside another queued tree, goes once, with that tree.
+      bool covered = std::find(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(r), root) !=
+                     roots.begin() + static_cast<std::ptrdiff_t>(r);
+      for (const Object* p = root->parent(); p && !covered; p = p->parent()) covered = p->removalPending();
+      if (covered) continue;
       std::vector<Object*> stack{root};
       while (!stack.empty()) {
         Object* o = stack.back();

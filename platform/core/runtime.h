@@ -55,6 +55,10 @@ class Runtime {
   Object* findWithTag(std::string_view tag) const;
   template <class Fn>
   void forEachObject(Fn&& fn) const;
+  // Every component of exactly type T not queued for removal, in creation order, inactive ones
+  // included (backends such as the renderer walk their own kind this way).
+  template <class T, class Fn>
+  void forEachComponent(Fn&& fn) const;
 
   // Scenes.
   SceneList& scenes() { return scenes_; }
@@ -162,6 +166,15 @@ template <class Fn>
 void Runtime::forEachObject(Fn&& fn) const {
   for (Object* o : creationOrder_) {
     if (!o->removalPending()) fn(*o);
+  }
+}
+
+template <class T, class Fn>
+void Runtime::forEachComponent(Fn&& fn) const {
+  auto it = byType_.find(typeid(T));
+  if (it == byType_.end()) return;
+  for (Component* c : it->second) {
+    if (!c->dying_ && !c->object().removalPending()) fn(*static_cast<T*>(c));
   }
 }
 

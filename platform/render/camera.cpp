@@ -8,21 +8,23 @@ namespace engine {
 
 Camera* Camera::main() { return runtime().findFirst<Camera>(); }
 
+// Left-handed view and projection: the camera looks along +Z of its own space, so the picture is
+// not mirrored against the game's left-handed positions and turns.
 glm::mat4 Camera::view() const {
   const Object& o = object();
-  return glm::lookAt(o.position(), o.position() + o.forward(), o.up());
+  return glm::lookAtLH(o.position(), o.position() + o.forward(), o.up());
 }
 
 glm::mat4 Camera::projection() const {
   const glm::vec2 size = canvasSize();
-  return glm::perspective(glm::radians(fieldOfView), size.x / size.y, nearPlane, farPlane);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearPlane, farPlane);
 }
 
 glm::vec3 Camera::screenToWorld(glm::vec3 screen) const {
   const glm::vec2 size = canvasSize();
   // Unproject the point on the near plane and walk along the ray to the asked distance.
   const glm::vec4 viewport(0.0f, 0.0f, size.x, size.y);
-  const glm::vec3 nearPoint = glm::unProject(glm::vec3(screen.x, screen.y, 0.0f), view(), projection(), viewport);
+  const glm::vec3 nearPoint = glm::unProjectNO(glm::vec3(screen.x, screen.y, 0.0f), view(), projection(), viewport);
   const glm::vec3 origin = object().position();
   const glm::vec3 direction = glm::normalize(nearPoint - origin);
   // Distance is measured along the view axis, as cameras usually report it.
@@ -32,7 +34,7 @@ glm::vec3 Camera::screenToWorld(glm::vec3 screen) const {
 
 glm::vec3 Camera::worldToScreen(glm::vec3 world) const {
   const glm::vec2 size = canvasSize();
-  glm::vec3 p = glm::project(world, view(), projection(), glm::vec4(0.0f, 0.0f, size.x, size.y));
+  glm::vec3 p = glm::projectNO(world, view(), projection(), glm::vec4(0.0f, 0.0f, size.x, size.y));
   p.z = glm::dot(world - object().position(), object().forward());
   return p;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "platform/core/component.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -15,6 +17,10 @@ class MeshRenderer : public Component {
   Material& material() { return material_; }
   const Material& material() const { return material_; }
   void setMaterial(Material material) { material_ = std::move(material); }
+  // A scale and shift of the picture only, in the object's local space (a squash on contact);
+  // colliders and the transform are untouched.
+  glm::vec3 visualScale{1.0f};
+  glm::vec3 visualOffset{0.0f};
 
  private:
   Material material_;

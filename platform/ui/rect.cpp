@@ -12,6 +12,10 @@ UiRect::Box UiRect::box() const {
       break;
     }
   }
+  return boxIn(parent);
+}
+
+UiRect::Box UiRect::boxIn(const Box& parent) const {
   if (stretch) return {parent.min + offset, parent.max - offset};
   const glm::vec2 anchorPoint = parent.min + (parent.max - parent.min) * anchor + offset;
   const glm::vec2 min = anchorPoint - size * pivot;

@@ -28,6 +28,8 @@ class UiRect : public Component {
   };
   // The rectangle on the canvas, through all parent rects.
   Box box() const;
+  // The rectangle inside a parent rectangle that is already known (walks of the UI tree).
+  Box boxIn(const Box& parent) const;
   static glm::vec2 canvasSize() { return {1080.0f, 1920.0f}; }
 };
 

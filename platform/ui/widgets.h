@@ -3,25 +3,34 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/render/picture.h"
 
 namespace engine {
 
 // A filled rounded rectangle behind a panel or a button; a panel is any UI object, shown and
-// hidden through its active flag.
+// hidden through its active flag. With a picture it shows the picture tinted by its colour.
+// It takes presses aimed at what lies behind it unless raycastTarget is off.
 class Image : public Component {
  public:
   glm::vec4 color{1.0f};
   float cornerRadius = 0.0f;
+  PicturePtr picture;
+  bool raycastTarget = true;
+  // A soft drop shadow this many canvas pixels wide under the shape; 0 draws none.
+  float shadow = 0.0f;
 };
 
 enum class TextAlign { Left, Center, Right };
 
-// A line (or lines) of text. The layout is redone only when the text or size changes.
+// A line (or lines) of text, set in its UiRect: centred vertically, wrapped at the rect's width
+// and shrunk (down to 40% of its size) when it would not fit. The layout is redone only when
+// something that shapes it changes.
 class Label : public Component {
  public:
   const std::string& text() const { return text_; }
@@ -39,7 +48,17 @@ class Label : public Component {
   glm::vec4 color{1.0f};
   TextAlign align = TextAlign::Center;
   bool bold = false;
-  // Changes whenever something that affects the layout changes.
+  bool wrap = true;
+  bool shrinkToFit = true;
+  float lineSpacing = 1.0f;
+  // The text's language key ("ja", "zh-rtw", ...); it picks the CJK face. Empty: the display
+  // language set with setTextLanguage, else guessed from the text.
+  std::string language;
+  // A shadow under the letters for legibility over the game. Unset: light text gets a faint
+  // one below it, dark text none; a transparent colour turns it off.
+  std::optional<glm::vec4> shadowColor;
+  std::optional<glm::vec2> shadowOffset;
+  // Changes whenever the text or the font size changes.
   std::uint64_t revision() const { return revision_; }
 
  private:
@@ -48,12 +67,15 @@ class Label : public Component {
   std::uint64_t revision_ = 1;
 };
 
-// Presses land on the top-most interactable button under the pointer.
+// Presses land on the top-most interactable button under the pointer. With an Image on the same
+// object the image is the button's face (tinted when pressed, greyed when not interactable);
+// without one the button draws a rounded rectangle in its colour.
 class Button : public Component {
  public:
   bool interactable = true;
   std::function<void()> onClick;
   glm::vec4 color{1.0f};
+  float cornerRadius = 36.0f;
   // Calls the handler if the button can be pressed now; true when it was.
   bool click() {
     if (!interactable || !isActiveAndEnabled() || !onClick) return false;
@@ -62,7 +84,8 @@ class Button : public Component {
   }
 };
 
-// A horizontal bar from minValue to maxValue.
+// A horizontal bar from minValue to maxValue. It shows a value (a progress bar) unless it is
+// made interactable, when a press or drag on it sets the value.
 class Slider : public Component {
  public:
   float minValue = 0.0f;
@@ -71,18 +94,27 @@ class Slider : public Component {
   void setValue(float v) { value_ = std::clamp(v, minValue, maxValue); }
   glm::vec4 fillColor{1.0f};
   glm::vec4 backColor{0.2f, 0.2f, 0.2f, 1.0f};
+  bool interactable = false;
+  bool showHandle = false;
+  std::function<void(float)> onValueChanged;
+  // The fill's share of the bar, 0 to 1.
+  float normalized() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f; }
 
  private:
   float value_ = 0.0f;
 };
 
-// A one-line field the player types into.
+// A one-line field the player types into: a press focuses it, Return submits.
 class TextInput : public Component {
  public:
   std::string text;
   std::string placeholder;
   bool focused = false;
   std::function<void(const std::string&)> onSubmit;
+  float fontSize = 48.0f;
+  glm::vec4 color{1.0f, 1.0f, 1.0f, 0.95f};
+  glm::vec4 textColor{0.1f, 0.1f, 0.14f, 1.0f};
+  std::size_t maxLength = 64;  // bytes
 };
 
 }  // namespace engine

@@ -1,0 +1,225 @@
+// What drawing costs: a frame of the game scene at 1080x1920 through SDL's offscreen driver
+// beside the same frame with the null renderer; the time from a process's start to its first
+// drawn frame; the peak memory of a windowed run.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/app/app_services.h"
+#include "platform/app/sdl/game_window.h"
+#include "platform/core/runtime.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/render/null_renderer.h"
+#include "platform/ui/text/font_catalog.h"
+#include "platform/ui/text/text_layout.h"
+#include "platform/ui/ui_input.h"
+#include "scenes/scene_catalog.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+long residentKb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// First, before anything opens a face. What opening faces costs: the first English text opens Noto Sans only; a
+// Japanese one then opens the CJK collection's Japanese face, and no other.
+void BM_LazyFaces(benchmark::State& state) {
+  engine::text::FontCatalog& fonts = engine::text::FontCatalog::instance();
+  for (auto _ : state) {
+    const long before = residentKb();
+    engine::text::layoutText("Level 12 complete! Best score: 345", {});
+    const long afterLatin = residentKb();
+    const int latinFaces = fonts.loadedCount();
+    engine::text::TextStyle ja;
+    ja.language = "ja";
+    engine::text::layoutText("レベル12クリア！ベストスコア：345", ja);
+    const long afterJapanese = residentKb();
+    state.counters["faces_after_latin"] = latinFaces;
+    state.counters["faces_after_japanese"] = fonts.loadedCount();
+    state.counters["latin_MB"] = static_cast<double>(afterLatin - before) / 1024.0;
+    state.counters["japanese_MB"] = static_cast<double>(afterJapanese - afterLatin) / 1024.0;
+  }
+}
+BENCHMARK(BM_LazyFaces)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game scene at a level, drawn by the GL renderer through the offscreen driver or by the
+// null renderer, with the same frame loop either way.
+class GameSceneRun {
+ public:
+  GameSceneRun(int level, int samples) : ui_(runtime_) {
+    const bool draw = samples >= 0;
+    auto& store = runtime_.services().own(std::make_unique<engine::PreferenceStore>());
+    store.setInt("CurrentLevelIndex", level);
+    runtime_.services().own(std::make_unique<engine::AppServices>());
+    registerScenes(runtime_.scenes());
+    if (draw) {
+      std::string error;
+      window_ = engine::sdl::GameWindow::open(runtime_, &ui_, {true, samples}, error);
+      if (!window_) {
+        error_ = error;
+        return;
+      }
+      window_->attach();
+    } else {
+      runtime_.addSystem(&null_);
+    }
+    runtime_.addSystem(&ui_);
+    runtime_.loadSceneNow("GameScene");
+    for (int i = 0; i < 30; ++i) frame();
+  }
+  ~GameSceneRun() { window_.reset(); }
+
+  void frame() {
+    runtime_.runFrame(kFrame);
+    // The driver draws behind the call's back; count the frame as done when its pixels are.
+    if (window_) window_->finish();
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  engine::Runtime runtime_;
+  engine::UiInput ui_;
+  engine::NullRenderer null_;
+  std::unique_ptr<engine::sdl::GameWindow> window_;
+  std::string error_;
+};
+
+// range(1): -1 for the null renderer, else the multisampling of the GL canvas.
+void BM_RenderedFrame(benchmark::State& state) {
+  const int samples = static_cast<int>(state.range(1));
+  GameSceneRun run(static_cast<int>(state.range(0)), samples);
+  if (!run.error().empty()) {
+    state.SkipWithError(run.error().c_str());
+    return;
+  }
+  for (auto _ : state) run.frame();
+  state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024.0;
+  state.SetLabel(samples < 0 ? "null renderer" : "gl offscreen 1080x1920, " + std::to_string(samples) + "x msaa");
+}
+BENCHMARK(BM_RenderedFrame)
+    ->ArgNames({"level", "msaa"})
+    ->Args({1, -1})
+    ->Args({1, 4})
+    ->Args({1, 0})
+    ->Args({10, -1})
+    ->Args({10, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+std::filesystem::path gameExecutable() {
+  if (const char* exe = std::getenv("RINGFALL_EXE")) return exe;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "ringfall";
+}
+
+struct ChildRun {
+  std::string log;  // standard error
+  long peakKb = 0;
+  bool ok = false;
+};
+
+long highWaterKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// Starts the game as a process of its own and watches its memory's high-water mark until it
+// ends (the kernel's figure for a child starts from this large process's, so it is read from
+// the child itself).
+ChildRun runGame(const std::filesystem::path& exe, std::vector<std::string> args,
+                 const std::filesystem::path& logFile) {
+  ChildRun run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0)
+      env.emplace_back(*e);
+  }
+  args.insert(args.begin(), exe.string());
+  std::vector<char*> argv, envp;
+  for (std::string& a : args) argv.push_back(a.data());
+  for (std::string& e : env) envp.push_back(e.data());
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
+  int status = 0;
+  for (;;) {
+    run.peakKb = std::max(run.peakKb, highWaterKb(pid));
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0) return run;
+    usleep(2000);
+  }
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::ifstream log(logFile);
+  run.log.assign(std::istreambuf_iterator<char>(log), {});
+  return run;
+}
+
+// The game in a window (the offscreen driver stands in for a display: a 406x722 window) for 120
+// frames: its first-frame line and its peak memory; and the same run headless, beside it.
+void BM_WindowedRun(benchmark::State& state) {
+  const std::filesystem::path exe = gameExecutable();
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("ringfall-bench-" + std::to_string(getpid()));
+  const std::vector<std::string> common{"--scene", "GameScene", "--frames", "120", "--data-dir", data.string()};
+  std::filesystem::create_directories(data);
+  double firstFrameMs = 0.0, windowedMb = 0.0, headlessMb = 0.0;
+  for (auto _ : state) {
+    const ChildRun windowed = runGame(exe, common, data / "windowed.log");
+    if (!windowed.ok) {
+      state.SkipWithError("the windowed run failed");
+      return;
+    }
+    std::smatch m;
+    if (std::regex_search(windowed.log, m, std::regex("first frame drawn (\\d+) ms"))) firstFrameMs = std::stod(m[1]);
+    windowedMb = static_cast<double>(windowed.peakKb) / 1024.0;
+    std::vector<std::string> headless = common;
+    headless.push_back("--headless");
+    headlessMb = static_cast<double>(runGame(exe, headless, data / "headless.log").peakKb) / 1024.0;
+  }
+  std::filesystem::remove_all(data);
+  state.counters["first_frame_ms"] = firstFrameMs;
+  state.counters["windowed_peak_MB"] = windowedMb;
+  state.counters["headless_peak_MB"] = headlessMb;
+}
+BENCHMARK(BM_WindowedRun)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

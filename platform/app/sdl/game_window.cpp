@@ -1,0 +1,95 @@
+#include "platform/app/sdl/game_window.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/app/sdl/letterbox.h"
+#include "platform/app/sdl/sdl_events.h"
+#include "platform/app/sdl/sdl_window.h"
+#include "platform/core/runtime.h"
+#include "platform/render/png_file.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_input.h"
+
+namespace engine::sdl {
+
+GameWindow::GameWindow(Runtime& runtime, UiInput* ui) : runtime_(runtime), ui_(ui), painter_(atlas_) {}
+
+std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, const Config& config, std::string& error) {
+  std::unique_ptr<GameWindow> w(new GameWindow(runtime, ui));
+  w->window_ = SdlWindow::open({config.offscreen, "Ringfall", config.gles}, error);
+  if (!w->window_) return nullptr;
+  gl::GlRenderer::Options options;
+  options.samples = config.samples;
+  options.gles = w->window_->gles();
+  w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
+  if (!w->renderer_) return nullptr;
+  w->events_ = std::make_unique<SdlEvents>(runtime, *w->window_, ui);
+  return w;
+}
+
+GameWindow::~GameWindow() {
+  detach();
+  // GL objects go while the context is still there.
+  renderer_.reset();
+  events_.reset();
+  window_.reset();
+}
+
+void GameWindow::attach() {
+  if (attached_) return;
+  attached_ = true;
+  runtime_.addSystem(events_.get());
+  runtime_.addSystem(this);
+}
+
+void GameWindow::detach() {
+  if (!attached_) return;
+  attached_ = false;
+  runtime_.removeSystem(events_.get());
+  runtime_.removeSystem(this);
+}
+
+void GameWindow::render() {
+  // Nothing to see while minimised.
+  if (!drawing_ || events_->minimized()) return;
+  const glm::ivec2 drawable = window_->drawableSize();
+  const Letterbox box = fitCanvas(drawable, UiRect::canvasSize());
+  collectRenderList(runtime_, scene_);
+  painter_.build(runtime_, ui_, box.scale, ui_list_);
+  renderer_->draw(scene_, ui_list_, atlas_, {box.viewport.z, box.viewport.w});
+  ++frames_;
+  // The offscreen driver shows nothing; its frames are read back instead. With no swap to hold
+  // the game back, each frame is waited for, or a software driver queues frame after frame.
+  if (window_->offscreen()) {
+    renderer_->finish();
+    return;
+  }
+  renderer_->present(drawable, box.viewport);
+  window_->swap();
+  // Waiting for the frame keeps the response to a drag at one frame and the driver's queue
+  // short, also where the swap does not wait for the display.
+  renderer_->finish();
+}
+
+bool GameWindow::saveScreenshot(const std::filesystem::path& path) {
+  glm::ivec2 size;
+  const std::vector<std::uint8_t> pixels = renderer_->readCanvas(size);
+  return writePng(path, size.x, size.y, pixels);
+}
+
+void GameWindow::pace() {
+  // A minimised window neither draws nor waits for the display: idle instead of spinning.
+  if (events_->minimized()) {
+    SDL_Delay(50);
+    return;
+  }
+  if (window_->vsync() || window_->offscreen()) return;
+  const std::uint64_t frame = SDL_GetPerformanceFrequency() / 60;
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  if (lastPace_ != 0 && now - lastPace_ < frame) {
+    SDL_Delay(static_cast<Uint32>((frame - (now - lastPace_)) * 1000 / SDL_GetPerformanceFrequency()));
+  }
+  lastPace_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine::sdl

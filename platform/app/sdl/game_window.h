@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/system.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/render/render_list.h"
+#include "platform/ui/text/glyph_atlas.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_painter.h"
+
+namespace engine {
+class Runtime;
+class UiInput;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlWindow;
+class SdlEvents;
+
+// The window side of a run: the SDL window and its events, the OpenGL renderer, the glyph atlas
+// and the UI painter. attach() puts its two systems into the runtime's frame: events first (so
+// they come before the UI's input handling added after them) and drawing at the render step.
+class GameWindow : public System {
+ public:
+  struct Config {
+    bool offscreen = false;  // SDL's offscreen driver, canvas-sized, never shown
+    int samples = 4;
+    bool gles = false;  // GLES 3 as on a phone, instead of GL 3.3 core
+  };
+
+  // Null with a one-line reason when no window or no usable OpenGL can be had.
+  static std::unique_ptr<GameWindow> open(Runtime& runtime, UiInput* ui, const Config& config, std::string& error);
+  ~GameWindow() override;
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  void attach();
+  void detach();
+  void render() override;
+
+  // Writes the last drawn frame as a PNG of the canvas.
+  bool saveScreenshot(const std::filesystem::path& path);
+  // Waits out the rest of a 60th of a second when the display does not pace the frames, and
+  // idles while the window is minimised.
+  void pace();
+  // Off: the render step draws nothing (frames before a screenshot).
+  void setDrawing(bool drawing) { drawing_ = drawing; }
+  // Waits until the drawing asked for so far is done (timing).
+  void finish() { renderer_->finish(); }
+  const std::string& description() const { return renderer_->description(); }
+  std::int64_t framesDrawn() const { return frames_; }
+
+ private:
+  GameWindow(Runtime& runtime, UiInput* ui);
+
+  Runtime& runtime_;
+  UiInput* ui_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlEvents> events_;
+  std::unique_ptr<gl::GlRenderer> renderer_;
+  text::GlyphAtlas atlas_;
+  UiPainter painter_;
+  RenderList scene_;
+  UiDrawList ui_list_;
+  bool attached_ = false;
+  bool drawing_ = true;
+  std::int64_t frames_ = 0;
+  std::uint64_t lastPace_ = 0;
+};
+
+}  // namespace engine::sdl

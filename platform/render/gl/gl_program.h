@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/gl/gl_api.h"
+
+namespace engine::gl {
+
+// Compiles and links a program from shader bodies, prefixing the version line of desktop GL 3.3
+// core or GLES 3.0. Returns 0 and sets `error` (with the driver's log) when it fails.
+GLuint buildProgram(const Api& gl, const char* vertexBody, const char* fragmentBody, bool gles, std::string& error);
+
+}  // namespace engine::gl

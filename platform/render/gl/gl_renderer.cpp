@@ -1,0 +1,472 @@
+#include "platform/render/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/shader_sources.h"
+#include "platform/ui/rect.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kInstanceFloats = 16 + 9 + 4 + 2;
+constexpr int kSpriteFloats = 9;
+constexpr int kUiFloats = 15;
+
+GLint uniform(const Api& gl, GLuint program, const char* name) { return gl.GetUniformLocation(program, name); }
+
+void setVec3(const Api& gl, GLuint p, const char* name, glm::vec3 v) {
+  gl.Uniform3f(uniform(gl, p, name), v.x, v.y, v.z);
+}
+void setVec4(const Api& gl, GLuint p, const char* name, glm::vec4 v) {
+  gl.Uniform4f(uniform(gl, p, name), v.x, v.y, v.z, v.w);
+}
+void setMat4(const Api& gl, GLuint p, const char* name, const glm::mat4& m) {
+  gl.UniformMatrix4fv(uniform(gl, p, name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void upload(const Api& gl, GLuint buffer, const std::vector<float>& data) {
+  gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+  // Orphan the old storage so the driver need not wait for the last frame's draws.
+  gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+}
+
+void attribute(const Api& gl, GLuint loc, int count, int stride, int offset) {
+  gl.EnableVertexAttribArray(loc);
+  gl.VertexAttribPointer(loc, count, GL_FLOAT, GL_FALSE, stride * static_cast<int>(sizeof(float)),
+                         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset) * sizeof(float)));
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(ProcLoader loader, const Options& options, std::string& error) {
+  std::unique_ptr<GlRenderer> r(new GlRenderer());
+  if (!r->init(loader, options, error)) return nullptr;
+  return r;
+}
+
+bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& error) {
+  const char* missing = nullptr;
+  if (!load(gl_, loader, &missing)) {
+    error = std::string("OpenGL entry point missing: ") + (missing ? missing : "?");
+    return false;
+  }
+  gles_ = options.gles;
+  const auto text = [&](GLenum name) {
+    const GLubyte* s = gl_.GetString(name);
+    return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+  };
+  description_ = text(GL_RENDERER) + ", " + text(GL_VERSION);
+  resources_ = std::make_unique<GpuResources>(gl_);
+
+  struct ProgramSource {
+    GLuint* out;
+    const char* vs;
+    const char* fs;
+  };
+  for (const ProgramSource& p :
+       {ProgramSource{&meshProgram_, shaders::kMeshVertex, shaders::kMeshFragment},
+        ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
+        ProgramSource{&spriteProgram_, shaders::kSpriteVertex, shaders::kSpriteFragment},
+        ProgramSource{&uiProgram_, shaders::kUiVertex, shaders::kUiFragment}}) {
+    *p.out = buildProgram(gl_, p.vs, p.fs, gles_, error);
+    if (!*p.out) return false;
+  }
+
+  gl_.GenBuffers(1, &instanceBuffer_);
+  gl_.GenBuffers(1, &spriteBuffer_);
+  gl_.GenBuffers(1, &uiBuffer_);
+  gl_.GenVertexArrays(1, &emptyVao_);
+
+  gl_.GenVertexArrays(1, &spriteVao_);
+  gl_.BindVertexArray(spriteVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
+  attribute(gl_, 0, 3, kSpriteFloats, 0);
+  attribute(gl_, 1, 2, kSpriteFloats, 3);
+  attribute(gl_, 2, 4, kSpriteFloats, 5);
+
+  gl_.GenVertexArrays(1, &uiVao_);
+  gl_.BindVertexArray(uiVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, uiBuffer_);
+  attribute(gl_, 0, 2, kUiFloats, 0);
+  attribute(gl_, 1, 2, kUiFloats, 2);
+  attribute(gl_, 2, 4, kUiFloats, 4);
+  attribute(gl_, 3, 2, kUiFloats, 8);
+  attribute(gl_, 4, 4, kUiFloats, 10);
+  attribute(gl_, 5, 1, kUiFloats, 14);
+  gl_.BindVertexArray(0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  gl_.GenTextures(1, &whiteTexture_);
+  gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  gl_.GetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+  samples_ = std::clamp(options.samples, 0, std::max(maxSamples_, 0));
+  return gl_.GetError() == GL_NO_ERROR || (error = "OpenGL reported an error while starting", false);
+}
+
+GlRenderer::~GlRenderer() {
+  if (!gl_.DeleteProgram) return;
+  releaseTarget();
+  resources_.reset();
+  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiProgram_})
+    if (p) gl_.DeleteProgram(p);
+  for (GLuint b : {instanceBuffer_, spriteBuffer_, uiBuffer_})
+    if (b) gl_.DeleteBuffers(1, &b);
+  for (GLuint v : {emptyVao_, spriteVao_, uiVao_})
+    if (v) gl_.DeleteVertexArrays(1, &v);
+  for (GLuint t : {whiteTexture_, atlasTexture_})
+    if (t) gl_.DeleteTextures(1, &t);
+}
+
+void GlRenderer::releaseTarget() {
+  for (GLuint* f : {&drawFbo_, &resolveFbo_}) {
+    if (*f) gl_.DeleteFramebuffers(1, f);
+    *f = 0;
+  }
+  for (GLuint* r : {&drawColor_, &drawDepth_, &resolveColor_}) {
+    if (*r) gl_.DeleteRenderbuffers(1, r);
+    *r = 0;
+  }
+  targetSize_ = {0, 0};
+}
+
+bool GlRenderer::ensureTarget(glm::ivec2 pixels) {
+  if (pixels == targetSize_ && drawFbo_) return true;
+  releaseTarget();
+  const auto make = [&](GLuint& fbo, GLuint& color, GLuint* depth, int samples) {
+    gl_.GenFramebuffers(1, &fbo);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl_.GenRenderbuffers(1, &color);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, color);
+    gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, pixels.x, pixels.y);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) {
+      gl_.GenRenderbuffers(1, depth);
+      gl_.BindRenderbuffer(GL_RENDERBUFFER, *depth);
+      gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, pixels.x, pixels.y);
+      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
+    }
+    return gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  };
+  bool ok = make(drawFbo_, drawColor_, &drawDepth_, samples_);
+  if (!ok && samples_ > 0) {
+    // No multisampling at this size: draw plain rather than not at all.
+    releaseTarget();
+    samples_ = 0;
+    ok = make(drawFbo_, drawColor_, &drawDepth_, 0);
+  }
+  if (ok && samples_ > 0) ok = make(resolveFbo_, resolveColor_, nullptr, 0);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) {
+    releaseTarget();
+    return false;
+  }
+  targetSize_ = pixels;
+  return true;
+}
+
+void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, text::GlyphAtlas& atlas, glm::ivec2 pixels) {
+  pixels = glm::max(pixels, glm::ivec2(1));
+  if (!ensureTarget(pixels)) return;
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+  gl_.Viewport(0, 0, pixels.x, pixels.y);
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.Disable(GL_CULL_FACE);
+  gl_.DepthMask(GL_TRUE);
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawBackground(scene);
+  if (scene.hasCamera) {
+    drawMeshes(scene);
+    drawSprites(scene);
+  }
+  drawUi(ui, atlas);
+  gl_.BindVertexArray(0);
+  resources_->sweep();
+}
+
+void GlRenderer::drawBackground(const RenderList& scene) {
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Disable(GL_BLEND);
+  gl_.UseProgram(backgroundProgram_);
+  setVec4(gl_, backgroundProgram_, "uBackgroundTop", scene.backgroundTop);
+  setVec4(gl_, backgroundProgram_, "uBackgroundBottom", scene.backgroundBottom);
+  gl_.BindVertexArray(emptyVao_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::pointInstances(std::size_t firstInstance) {
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const int base = static_cast<int>(firstInstance) * kInstanceFloats;
+  for (int column = 0; column < 4; ++column) {
+    gl_.VertexAttribPointer(
+        static_cast<GLuint>(2 + column), 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + column * 4) * sizeof(float)));
+  }
+  for (int column = 0; column < 3; ++column) {
+    gl_.VertexAttribPointer(
+        static_cast<GLuint>(6 + column), 3, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + 16 + column * 3) * sizeof(float)));
+  }
+  gl_.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + 25) * sizeof(float)));
+  gl_.VertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + 29) * sizeof(float)));
+}
+
+void GlRenderer::drawMeshes(const RenderList& scene) {
+  // Opaque draws grouped by mesh, in the order each mesh first appears; then the transparent
+  // ones one by one, far to near.
+  struct Group {
+    const MeshPtr* mesh;
+    std::vector<const MeshDraw*> draws;
+  };
+  std::vector<Group> groups;
+  std::unordered_map<const Mesh*, std::size_t> groupOf;
+  for (const MeshDraw& d : scene.opaque) {
+    auto [it, added] = groupOf.try_emplace(d.mesh.get(), groups.size());
+    if (added) groups.push_back({&d.mesh, {}});
+    groups[it->second].draws.push_back(&d);
+  }
+  instances_.clear();
+  const auto addInstance = [&](const MeshDraw& d) {
+    const float* m = glm::value_ptr(d.model);
+    instances_.insert(instances_.end(), m, m + 16);
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    const float* nm = glm::value_ptr(n);
+    instances_.insert(instances_.end(), nm, nm + 9);
+    instances_.insert(instances_.end(), {d.color.r, d.color.g, d.color.b, d.color.a, d.shininess, d.emission});
+  };
+  for (const Group& g : groups)
+    for (const MeshDraw* d : g.draws) addInstance(*d);
+  for (const MeshDraw& d : scene.transparent) addInstance(d);
+  if (instances_.empty()) return;
+  upload(gl_, instanceBuffer_, instances_);
+
+  gl_.UseProgram(meshProgram_);
+  setMat4(gl_, meshProgram_, "uViewProjection", scene.projection * scene.view);
+  setVec3(gl_, meshProgram_, "uCameraPosition", scene.cameraPosition);
+  setVec3(gl_, meshProgram_, "uCameraForward", scene.cameraForward);
+  setVec3(gl_, meshProgram_, "uLightDirection", glm::normalize(scene.lightDirection));
+  setVec3(gl_, meshProgram_, "uLightColor", scene.lightColor);
+  setVec3(gl_, meshProgram_, "uAmbientSky", scene.ambientSky);
+  setVec3(gl_, meshProgram_, "uAmbientGround", scene.ambientGround);
+  setVec4(gl_, meshProgram_, "uBackgroundTop", scene.backgroundTop);
+  setVec4(gl_, meshProgram_, "uBackgroundBottom", scene.backgroundBottom);
+  gl_.Uniform2f(uniform(gl_, meshProgram_, "uFog"), scene.fogStart, scene.fogEnd);
+  gl_.Uniform4f(uniform(gl_, meshProgram_, "uViewport"), 0.0f, 0.0f, static_cast<float>(targetSize_.x),
+                static_cast<float>(targetSize_.y));
+
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LESS);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Disable(GL_BLEND);
+  std::size_t first = 0;
+  for (const Group& g : groups) {
+    const GpuMesh* mesh = resources_->mesh(*g.mesh, instanceBuffer_);
+    if (mesh) {
+      gl_.BindVertexArray(mesh->vao);
+      pointInstances(first);
+      gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(g.draws.size()));
+    }
+    first += g.draws.size();
+  }
+  if (!scene.transparent.empty()) {
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.DepthMask(GL_FALSE);
+    for (const MeshDraw& d : scene.transparent) {
+      if (const GpuMesh* mesh = resources_->mesh(d.mesh, instanceBuffer_)) {
+        gl_.BindVertexArray(mesh->vao);
+        pointInstances(first);
+        gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+      }
+      ++first;
+    }
+    gl_.DepthMask(GL_TRUE);
+  }
+}
+
+void GlRenderer::drawSprites(const RenderList& scene) {
+  if (scene.sprites.empty()) return;
+  spriteVertices_.clear();
+  for (const SpriteBatch& b : scene.sprites) {
+    for (const SpriteVertex& v : b.vertices) {
+      spriteVertices_.insert(spriteVertices_.end(), {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y,
+                                                     v.color.r, v.color.g, v.color.b, v.color.a});
+    }
+  }
+  if (spriteVertices_.empty()) return;
+  upload(gl_, spriteBuffer_, spriteVertices_);
+  gl_.UseProgram(spriteProgram_);
+  setMat4(gl_, spriteProgram_, "uViewProjection", scene.projection * scene.view);
+  gl_.Uniform1i(uniform(gl_, spriteProgram_, "uPicture"), 0);
+  const GLint mode = uniform(gl_, spriteProgram_, "uMode");
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthMask(GL_FALSE);
+  gl_.Enable(GL_BLEND);
+  gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Marks lying on a surface win the depth test against it.
+  gl_.Enable(GL_POLYGON_OFFSET_FILL);
+  gl_.PolygonOffset(-1.0f, -16.0f);
+  gl_.BindVertexArray(spriteVao_);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  GLint first = 0;
+  for (const SpriteBatch& b : scene.sprites) {
+    const GLsizei count = static_cast<GLsizei>(b.vertices.size());
+    if (count == 0) continue;
+    const GLuint tex = b.softDisc ? 0 : resources_->texture(b.picture);
+    gl_.Uniform1i(mode, b.softDisc ? 1 : (tex ? 0 : 2));
+    gl_.BindTexture(GL_TEXTURE_2D, tex ? tex : whiteTexture_);
+    gl_.BindVertexArray(spriteVao_);
+    gl_.DrawArrays(GL_TRIANGLES, first, count);
+    first += count;
+  }
+  gl_.Disable(GL_POLYGON_OFFSET_FILL);
+  gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::uploadAtlas(text::GlyphAtlas& atlas) {
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!atlasTexture_ || atlasSize_ != atlas.size()) {
+    if (!atlasTexture_) gl_.GenTextures(1, &atlasTexture_);
+    gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+    atlasSize_ = atlas.size();
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlas.markClean();
+    atlasGeneration_ = atlas.generation();
+    return;
+  }
+  gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+  if (atlas.dirtyEnd() > atlas.dirtyBegin()) {
+    const int top = atlas.dirtyBegin(), rows = atlas.dirtyEnd() - atlas.dirtyBegin();
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlasSize_, rows, GL_RED, GL_UNSIGNED_BYTE,
+                      atlas.pixels().data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlasSize_));
+    atlas.markClean();
+  }
+}
+
+void GlRenderer::drawUi(const UiDrawList& ui, text::GlyphAtlas& atlas) {
+  if (ui.quads.empty()) return;
+  uploadAtlas(atlas);
+  const glm::vec2 canvas = UiRect::canvasSize();
+  const float pixel = canvas.y / static_cast<float>(std::max(targetSize_.y, 1));
+  // Vertices, and where the picture changes.
+  struct Range {
+    GLint first;
+    GLsizei count;
+    GLuint picture;
+  };
+  std::vector<Range> ranges;
+  uiVertices_.clear();
+  for (const UiQuad& q : ui.quads) {
+    GLuint picture = 0;
+    if (q.kind == UiQuadKind::Picture) {
+      picture = resources_->texture(q.picture);
+      if (!picture) continue;
+    }
+    // Shapes grow by their soft edge so the fade has room; their shape stays the asked one.
+    const float grow = q.kind == UiQuadKind::Shape ? q.softness * 0.5f + pixel * 1.5f : 0.0f;
+    const glm::vec2 lo = q.min - grow, hi = q.max + grow;
+    const glm::vec2 centre = (q.min + q.max) * 0.5f, half = (q.max - q.min) * 0.5f;
+    const float kind = static_cast<float>(static_cast<int>(q.kind));
+    const auto vertex = [&](float x, float y, float u, float v) {
+      uiVertices_.insert(uiVertices_.end(), {x, y, u, v, q.color.r, q.color.g, q.color.b, q.color.a, x - centre.x,
+                                             y - centre.y, half.x, half.y, q.radius, q.softness, kind});
+    };
+    if (ranges.empty() || ranges.back().picture != picture) {
+      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, picture});
+    }
+    // uv: top left at uvMin, bottom right at uvMax.
+    vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
+    vertex(hi.x, lo.y, q.uvMax.x, q.uvMax.y);
+    vertex(hi.x, hi.y, q.uvMax.x, q.uvMin.y);
+    vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
+    vertex(hi.x, hi.y, q.uvMax.x, q.uvMin.y);
+    vertex(lo.x, hi.y, q.uvMin.x, q.uvMin.y);
+    ranges.back().count += 6;
+  }
+  if (uiVertices_.empty()) return;
+  upload(gl_, uiBuffer_, uiVertices_);
+  gl_.UseProgram(uiProgram_);
+  setMat4(gl_, uiProgram_, "uProjection", glm::ortho(0.0f, canvas.x, 0.0f, canvas.y));
+  gl_.Uniform1f(uniform(gl_, uiProgram_, "uPixel"), pixel);
+  gl_.Uniform1i(uniform(gl_, uiProgram_, "uAtlas"), 0);
+  gl_.Uniform1i(uniform(gl_, uiProgram_, "uPicture"), 1);
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Enable(GL_BLEND);
+  gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.BindVertexArray(uiVao_);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+  for (const Range& r : ranges) {
+    gl_.ActiveTexture(GL_TEXTURE1);
+    gl_.BindTexture(GL_TEXTURE_2D, r.picture ? r.picture : whiteTexture_);
+    gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
+  }
+  gl_.ActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::present(glm::ivec2 drawable, glm::ivec4 viewport) {
+  if (!drawFbo_) return;
+  GLuint source = drawFbo_;
+  if (gles_ && samples_ > 0) {
+    // GLES resolves multisampling only into a rectangle at the same place: resolve first.
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    gl_.BlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, 0, 0, targetSize_.x, targetSize_.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    source = resolveFbo_;
+  }
+  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  gl_.Viewport(0, 0, drawable.x, drawable.y);
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.Clear(GL_COLOR_BUFFER_BIT);
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  gl_.BlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, viewport.x, viewport.y, viewport.x + targetSize_.x,
+                      viewport.y + targetSize_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<std::uint8_t> GlRenderer::readCanvas(glm::ivec2& size) {
+  size = targetSize_;
+  std::vector<std::uint8_t> pixels;
+  if (!drawFbo_) return pixels;
+  GLuint source = drawFbo_;
+  if (samples_ > 0) {
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    source = resolveFbo_;
+  }
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+  gl_.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  // GL rows run bottom to top; pictures are stored top row first.
+  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+  std::vector<std::uint8_t> flipped(pixels.size());
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(&flipped[static_cast<std::size_t>(y) * row], &pixels[static_cast<std::size_t>(size.y - 1 - y) * row],
+                row);
+  return flipped;
+}
+
+}  // namespace engine::gl

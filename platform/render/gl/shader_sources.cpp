@@ -1,0 +1,191 @@
+#include "platform/render/gl/shader_sources.h"
+
+namespace engine::gl::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec2 aMaterial;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vMaterial;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  vColor = aColor;
+  vMaterial = aMaterial;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vMaterial;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec4 uBackgroundTop;
+uniform vec4 uBackgroundBottom;
+uniform vec2 uFog;
+uniform vec4 uViewport;
+out vec4 fragColor;
+
+float dither() { return fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) / 255.0 - 0.5 / 255.0; }
+
+void main() {
+  vec3 v = normalize(uCameraPosition - vWorld);
+  vec3 n = normalize(vNormal);
+  // Two-sided: a face seen from behind is lit as if it faced the viewer.
+  if (dot(n, v) < 0.0) n = -n;
+  vec3 l = -uLightDirection;
+  // Slightly wrapped diffuse keeps the shaded sides from going flat.
+  float diffuse = max((dot(n, l) + 0.15) / 1.15, 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 base = vColor.rgb;
+  vec3 lit = base * (ambient + uLightColor * diffuse);
+  float shininess = vMaterial.x;
+  if (shininess > 0.0) {
+    vec3 h = normalize(l + v);
+    float highlight = pow(max(dot(n, h), 0.0), shininess) * min(1.0, (shininess + 8.0) / 40.0);
+    lit += uLightColor * highlight * 0.55;
+  }
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+  lit += ambient * base * rim * 0.35;
+  vec3 color = mix(lit, base, clamp(vMaterial.y, 0.0, 1.0));
+  if (uFog.y > uFog.x) {
+    float depth = dot(vWorld - uCameraPosition, uCameraForward);
+    float f = clamp((depth - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    float t = clamp((gl_FragCoord.y - uViewport.y) / uViewport.w, 0.0, 1.0);
+    color = mix(color, mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, t), f * f);
+  }
+  fragColor = vec4(color + dither(), vColor.a);
+}
+)";
+
+const char* const kBackgroundVertex = R"(
+out vec2 vScreen;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vScreen = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const kBackgroundFragment = R"(
+in vec2 vScreen;
+uniform vec4 uBackgroundTop;
+uniform vec4 uBackgroundBottom;
+out vec4 fragColor;
+void main() {
+  float t = clamp(vScreen.y, 0.0, 1.0);
+  vec3 color = mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, smoothstep(0.0, 1.0, t));
+  // A soft glow behind the middle of the picture, darker towards the corners.
+  vec2 c = (vScreen - vec2(0.5, 0.55)) * vec2(1.0, 0.56);
+  color *= 1.08 - dot(c, c) * 0.9;
+  float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) / 255.0;
+  fragColor = vec4(color + noise - 0.5 / 255.0, 1.0);
+}
+)";
+
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uPicture;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  vec4 color = vColor;
+  if (uMode == 0) {
+    color *= texture(uPicture, vUv);
+  } else if (uMode == 1) {
+    float d = length(vUv * 2.0 - 1.0);
+    color.a *= 1.0 - smoothstep(0.35, 1.0, d);
+  }
+  fragColor = vec4(color.rgb * color.a, color.a);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in float aKind;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+out float vKind;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  vKind = aKind;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+in float vKind;
+uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
+uniform float uPixel;
+out vec4 fragColor;
+void main() {
+  vec4 color = vColor;
+  float coverage = 1.0;
+  if (vKind < 0.5) {
+    // Rounded rectangle by its signed distance; softness widens the edge (shadows).
+    float radius = vShape.z;
+    vec2 q = abs(vLocal) - vShape.xy + radius;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float edge = max(vShape.w, uPixel);
+    coverage = 1.0 - smoothstep(-edge * 0.5, edge * 0.5, d);
+  } else if (vKind < 1.5) {
+    coverage = texture(uAtlas, vUv).r;
+  } else {
+    color *= texture(uPicture, vUv);
+  }
+  float a = color.a * coverage;
+  fragColor = vec4(color.rgb * a, a);
+}
+)";
+
+}  // namespace engine::gl::shaders
