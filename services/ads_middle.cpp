@@ -2,19 +2,12 @@
 
 #include "platform/core/runtime.h"
 #include "services/ad_units.h"
+#include "services/kept_slot.h"
 
 engine::Ref<AdsMiddle> AdsMiddle::Instance;
 
-void AdsMiddle::awake() {
-  if (Instance) {
-    // The menu scene was loaded again: the first slot and its banner carry on.
-    duplicate_ = true;
-    engine::runtime().remove(object());
-    return;
-  }
-  Instance = this;
-  engine::runtime().keepAcrossLoads(object());
-}
+// A reload of the menu scene brings a second slot; the first one and its banner carry on.
+void AdsMiddle::awake() { duplicate_ = !claimKeptSlot(Instance, *this); }
 
 void AdsMiddle::start() {
   if (!duplicate_) RequestBanner();

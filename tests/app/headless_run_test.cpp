@@ -10,35 +10,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/game_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string out;
-};
-
-// Runs the game executable with the arguments; standard error is discarded.
-GameRun runGame(const std::string& args) {
-  const char* exe = std::getenv("RINGFALL_EXE");
-  std::string command = std::string(exe ? exe : "./ringfall") + " " + args + " 2>/dev/null";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+using testing_support::GameRun;
+using testing_support::runGame;
 
 nlohmann::json summaryOf(const GameRun& run) { return nlohmann::json::parse(run.out); }
 
 TEST(HeadlessRun, PrintsOneLineSummaryWithPrefsWrittenFromTheCommandLine) {
   testing_support::TempDir dir;
   GameRun run = runGame("--headless --frames 30 --data-dir " + dir.path().string() +
-                    " --pref CurrentLevelIndex=4 --pref=SoundCheck=1");
+                        " --pref CurrentLevelIndex=4 --pref=SoundCheck=1");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
   auto summary = summaryOf(run);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/game_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -19,18 +20,10 @@ struct HelixRun {
 
 // Runs the game executable headless with the arguments and a fresh data folder of `dir`.
 HelixRun play(const testing_support::TempDir& dir, const std::string& args) {
-  const char* exe = std::getenv("RINGFALL_EXE");
-  const std::string command = std::string(exe ? exe : "./ringfall") + " --headless --data-dir " + dir.path().string() +
-                              " " + args + " 2>/dev/null";
-  HelixRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (run.status == 0) run.summary = nlohmann::json::parse(out, nullptr, false);
+  const testing_support::GameRun game =
+      testing_support::runGame("--headless --data-dir " + dir.path().string() + " " + args);
+  HelixRun run{game.status, {}};
+  if (run.status == 0) run.summary = nlohmann::json::parse(game.out, nullptr, false);
   return run;
 }
 

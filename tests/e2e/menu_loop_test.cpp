@@ -8,27 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/game_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string out;
-};
-
-GameRun runGame(const std::string& args) {
-  const char* exe = std::getenv("RINGFALL_EXE");
-  const std::string command = std::string(exe ? exe : "./ringfall") + " " + args + " 2>/dev/null";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+using testing_support::GameRun;
+using testing_support::runGame;
 
 std::string writeScript(const testing_support::TempDir& dir, const std::string& text) {
   const std::string path = (dir.path() / "input.txt").string();
