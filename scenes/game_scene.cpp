@@ -121,7 +121,7 @@ void buildGameScene(engine::Runtime& runtime) {
       engine::prefs().getInt(pref_keys::kCurrentLevelIndex.name, pref_keys::kCurrentLevelIndex.defaultValue);
   const helix_rings::Colors colors = helix_rings::colorsForLevel(level);
 
-  addSoundRegistry(runtime);
+  engine::Object& sounds = addSoundRegistry(runtime);
   auto& run = runtime.createObject("GameManager3").addComponent<GameManager3>();
   engine::Object& ball = addBall(runtime);
   addTower(runtime, level, colors);
@@ -129,5 +129,8 @@ void buildGameScene(engine::Runtime& runtime) {
 
   auto& menu = runtime.createObject("GameManager").addComponent<GameManager>();
   buildInGameMenu(runtime, menu);
+  // The sound switch turns the effects off with the music: it deactivates the registry that
+  // serves, which the ball and the rings then no longer find.
+  menu.SoundManager = sounds;
   buildGameHud(runtime, run, menu, colors);
 }

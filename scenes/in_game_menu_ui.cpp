@@ -87,8 +87,7 @@ void buildHelp(engine::Runtime& runtime, GameManager& menu) {
 }  // namespace
 
 void buildInGameMenu(engine::Runtime& runtime, GameManager& menu) {
-  engine::Object& music = addSceneMusic(runtime, "SoundManager");
-  menu.SoundManager = music;
+  engine::Object& music = addSceneMusic(runtime, "Music");
   menu.basicSound = music.getComponent<engine::AudioSource>();
 
   // The pause button stands in the top-right corner, under the top banner.

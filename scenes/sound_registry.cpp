@@ -3,7 +3,7 @@
 #include "helix/audio_manager.h"
 #include "platform/core/runtime.h"
 
-void addSoundRegistry(engine::Runtime& runtime) {
+engine::Object& addSoundRegistry(engine::Runtime& runtime) {
   engine::Object& object = runtime.createObject("AudioManager");
   auto& registry = object.addComponent<AudioManager>();
   registry.sounds = {
@@ -12,4 +12,6 @@ void addSoundRegistry(engine::Runtime& runtime) {
       {"win level", engine::loadClip("sounds/win_level.wav"), 0.9f, 1.0f, false, {}},
       {"whoosh", engine::loadClip("sounds/whoosh.wav"), 0.6f, 1.0f, false, {}},
   };
+  if (AudioManager* kept = AudioManager::instance.get()) return kept->object();
+  return object;
 }

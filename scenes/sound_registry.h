@@ -1,8 +1,11 @@
 #pragma once
 
 namespace engine {
+class Object;
 class Runtime;
-}
+}  // namespace engine
 
-// The sound registry with the game's four effects; every scene that plays them adds one.
-void addSoundRegistry(engine::Runtime& runtime);
+// The sound registry with the game's four effects; every scene that plays them adds one. Returns
+// the object of the registry that will serve: the one kept from an earlier scene when there is
+// one (the new one then removes itself on its first frame), else the new one.
+engine::Object& addSoundRegistry(engine::Runtime& runtime);

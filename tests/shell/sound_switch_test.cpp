@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "helix/audio_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/main_manager.h"
 #include "tests/shell/menu_fixture.h"
@@ -28,6 +30,16 @@ TEST(SoundSwitch, OffInTheMainMenuStartsTheGameWithSoundOff) {
   // The start sequence switches the controls only; the music source is left as the scene made it.
   EXPECT_FALSE(menu.basicSound->mute());
   EXPECT_TRUE(log.contains("Sound : 1"));
+  EXPECT_EQ(engine::runtime().findFirst<AudioManager>(), nullptr) << "the effects are silent as well";
+
+  // A restart switches the registry kept from the first game scene, not the new scene's copy.
+  game.load("GameScene");
+  GameManager& again = game.gameMenu();
+  ASSERT_TRUE(AudioManager::instance.exists());
+  EXPECT_EQ(again.SoundManager.get(), &AudioManager::instance->object());
+  EXPECT_FALSE(again.SoundManager->activeSelf());
+  again.SoundOffButton();
+  EXPECT_NE(engine::runtime().findFirst<AudioManager>(), nullptr);
 }
 
 TEST(SoundSwitch, OnInTheGameStartsTheMainMenuWithSoundOn) {
