@@ -10,6 +10,7 @@
 #include "app/input_script/input_player.h"
 #include "app/scenario/bounce_turn.h"
 #include "app/summary.h"
+#include "game/app_identity.h"
 #include "platform/app/app_services.h"
 #include "platform/app/sdl/game_window.h"
 #include "platform/audio/audio_output.h"
@@ -91,6 +92,7 @@ bool Application::setUp() {
 
   auto& app = runtime.services().own(std::make_unique<engine::AppServices>());
   app.setPlatform(options_.platform);
+  app.setIdentifier(app_identity::kApplicationId);
   app.setDeviceLanguage(engine::languageFromEnvironment());
   app.setUrlOpening(!options_.headless);
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "shell/pref_keys.h"
+#include "game/pref_keys.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "app/autoplay/run_tally.h"
 #include "app/menu_report.h"
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
-#include "shell/pref_keys.h"
 
 namespace {
 

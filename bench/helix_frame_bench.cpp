@@ -6,13 +6,13 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/scenario/bounce_turn.h"
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scene_catalog.h"
-#include "shell/pref_keys.h"
 
 namespace {
 

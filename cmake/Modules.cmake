@@ -1,27 +1,50 @@
-# One static library per folder: every .cpp of the folder (tests and benchmarks excluded) goes in,
-# so adding a file needs no CMake edit.
+# One static library per folder: every .cpp of the folder goes in, so adding a file needs no CMake
+# edit. Each library gets an include root of its own that holds links to its folder's headers
+# only, so a folder sees the headers of exactly the libraries it links: an include across a layer
+# that the folder does not link fails to compile.
+function(ringfall_include_root name dir)
+  set(root "${CMAKE_BINARY_DIR}/include_roots/${name}")
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/${dir}" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+  file(REMOVE_RECURSE "${root}")
+  file(MAKE_DIRECTORY "${root}/${dir}")
+  foreach(header IN LISTS headers)
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${dir}/${header}" "${root}/${dir}/${header}" SYMBOLIC)
+  endforeach()
+  set(ringfall_root "${root}" PARENT_SCOPE)
+endfunction()
+
 function(ringfall_module name dir)
+  ringfall_include_root(${name} ${dir})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${ringfall_root})
     ringfall_warnings(${name})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name} INTERFACE ${ringfall_root})
   endif()
 endfunction()
 
+# ringfall_link(name [PUBLIC] a b [PRIVATE c d]): PUBLIC for what the folder's headers include,
+# PRIVATE for what only its sources use. A header-only folder passes everything on.
 function(ringfall_link name)
   get_target_property(kind ${name} TYPE)
+  set(args ${ARGN})
   if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    list(REMOVE_ITEM args PUBLIC PRIVATE)
+    target_link_libraries(${name} INTERFACE ${args})
+    return()
   endif()
+  list(GET args 0 first)
+  if(NOT first STREQUAL "PUBLIC" AND NOT first STREQUAL "PRIVATE")
+    list(PREPEND args PUBLIC)
+  endif()
+  target_link_libraries(${name} ${args})
 endfunction()
 
-# A test executable from the .cpp files of one tests/ folder, registered with CTest.
+# A test executable from the .cpp files of one tests/ folder, registered with CTest. Tests see
+# the tests/ tree and the headers of what they link.
 function(ringfall_test name dir)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
   add_executable(${name} ${sources})

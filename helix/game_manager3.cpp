@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/pref_keys.h"
+#include "game/scene_names.h"
 #include "helix/helix_manager.h"
 #include "helix/level_numbers.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
 #include "shell/game_manager.h"
-#include "shell/pref_keys.h"
-#include "shell/scene_names.h"
 
 engine::Ref<GameManager3> GameManager3::instance;
 bool GameManager3::gameOver = false;

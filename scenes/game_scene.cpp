@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "game/pref_keys.h"
 #include "helix/camera_follow.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
@@ -27,7 +28,6 @@
 #include "scenes/scene_builders.h"
 #include "scenes/sound_registry.h"
 #include "shell/game_manager.h"
-#include "shell/pref_keys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenes/scene_catalog.h"
 
+#include "game/scene_names.h"
 #include "scenes/scene_builders.h"
-#include "shell/scene_names.h"
 
 void registerScenes(engine::SceneList& scenes) {
   scenes.add(scene_names::kMainScene, buildMainScene);

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
-#include "shell/pref_keys.h"
 
 engine::Ref<GameManager> GameManager::instace;
 

@@ -2,6 +2,8 @@
 // and main-menu panels, the back key and the application's pause and resume.
 #include <string>
 
+#include "game/pref_keys.h"
+#include "game/scene_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -11,8 +13,6 @@
 #include "shell/game_manager.h"
 #include "shell/help_pager.h"
 #include "shell/panels.h"
-#include "shell/pref_keys.h"
-#include "shell/scene_names.h"
 #include "shell/screen_setup.h"
 
 using panels::isShown;

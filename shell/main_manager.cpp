@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/pref_keys.h"
+#include "game/scene_names.h"
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
@@ -9,8 +11,6 @@
 #include "shell/banner_pair.h"
 #include "shell/help_pager.h"
 #include "shell/panels.h"
-#include "shell/pref_keys.h"
-#include "shell/scene_names.h"
 #include "shell/screen_setup.h"
 
 using panels::isShown;

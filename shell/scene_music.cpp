@@ -1,9 +1,9 @@
 #include "shell/scene_music.h"
 
+#include "game/pref_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/prefs/preference_store.h"
-#include "shell/pref_keys.h"
 
 void SceneMusic::start() {
   auto* source = object().getComponent<engine::AudioSource>();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/app/system_language.h"
@@ -43,7 +44,9 @@ class AppServices {
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setUrlOpening(bool enabled) { urlOpening_ = enabled; }
 
-  std::string_view identifier() const { return "com.ringfall.game"; }
+  // The application's own identifier (its package name), which the game passes in.
+  const std::string& identifier() const { return identifier_; }
+  void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
 
   // Tells every component that listens that the application went to the background or came
   // back, and pauses the sound output meanwhile.
@@ -56,6 +59,7 @@ class AppServices {
   ScreenSettings screen_;
   std::vector<std::string> openedUrls_;
   bool urlOpening_ = false;
+  std::string identifier_;
 };
 
 // The current runtime's application services (defaults when none were provided).

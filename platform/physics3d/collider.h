@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 class btCollisionShape;
 

@@ -19,8 +19,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/handle.h"
+#include "platform/core/mesh.h"
 #include "platform/physics3d/contact_pairs.h"
-#include "platform/render/mesh.h"
 
 namespace engine {
 class Runtime;

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/render/canvas.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ class Camera : public Component {
 
   static Camera* main();
   // The canvas the camera draws into, in pixels (the portrait canvas by default).
-  static glm::vec2 canvasSize() { return {1080.0f, 1920.0f}; }
+  static glm::vec2 canvasSize() { return engine::canvasSize(); }
 
   glm::mat4 view() const;
   glm::mat4 projection() const;

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/mesh.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 
 namespace engine {
 

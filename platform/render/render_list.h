@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/mesh.h"
+#include "platform/core/mesh.h"
 #include "platform/render/picture.h"
 
 namespace engine {

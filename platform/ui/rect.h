@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/render/canvas.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class UiRect : public Component {
   Box box() const;
   // The rectangle inside a parent rectangle that is already known (walks of the UI tree).
   Box boxIn(const Box& parent) const;
-  static glm::vec2 canvasSize() { return {1080.0f, 1920.0f}; }
+  static glm::vec2 canvasSize() { return engine::canvasSize(); }
 };
 
 }  // namespace engine

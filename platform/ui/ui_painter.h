@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/handle.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
-#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_tree.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/run_tally.h"
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
 #include "helix/rotator.h"
 #include "platform/ui/ui_input.h"
-#include "shell/pref_keys.h"
 #include "tests/helix/helix_game.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/helix_rings.h"
 #include "scenes/scene_catalog.h"
-#include "shell/pref_keys.h"
 
 HelixGame::HelixGame()
     : store(runtime.services().own(std::make_unique<engine::PreferenceStore>())),

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
 #include "helix/segment_materials.h"
 #include "platform/physics3d/rigidbody.h"
 #include "shell/game_manager.h"
-#include "shell/pref_keys.h"
 #include "tests/helix/helix_game.h"
 
 namespace {

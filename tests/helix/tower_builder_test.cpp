@@ -7,13 +7,13 @@
 #include <set>
 #include <string>
 
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
 #include "helix/level_numbers.h"
 #include "helix/ring.h"
 #include "helix/segment_materials.h"
 #include "platform/render/mesh_renderer.h"
-#include "shell/pref_keys.h"
 #include "tests/helix/helix_game.h"
 
 namespace {

@@ -56,7 +56,8 @@ void GameWindow::render() {
   const Letterbox box = fitCanvas(drawable, UiRect::canvasSize());
   collectRenderList(runtime_, scene_);
   painter_.build(runtime_, ui_, box.scale, ui_list_);
-  renderer_->draw(scene_, ui_list_, atlas_, {box.viewport.z, box.viewport.w});
+  renderer_->draw(scene_, ui_list_, atlas_.image(), {box.viewport.z, box.viewport.w});
+  atlas_.markClean();
   ++frames_;
   // The offscreen driver shows nothing; its frames are read back instead. With no swap to hold
   // the game back, each frame is waited for, or a software driver queues frame after frame.

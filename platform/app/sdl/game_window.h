@@ -7,8 +7,8 @@
 #include "platform/core/system.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/render_list.h"
+#include "platform/render/ui_draw_list.h"
 #include "platform/ui/text/glyph_atlas.h"
-#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_painter.h"
 
 namespace engine {

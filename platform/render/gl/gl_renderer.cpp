@@ -7,9 +7,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/canvas.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/shader_sources.h"
-#include "platform/ui/rect.h"
 
 namespace engine::gl {
 namespace {
@@ -174,7 +174,7 @@ bool GlRenderer::ensureTarget(glm::ivec2 pixels) {
   return true;
 }
 
-void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, text::GlyphAtlas& atlas, glm::ivec2 pixels) {
+void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 pixels) {
   pixels = glm::max(pixels, glm::ivec2(1));
   if (!ensureTarget(pixels)) return;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
@@ -189,7 +189,8 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, text::Glyph
     drawMeshes(scene);
     drawSprites(scene);
   }
-  drawUi(ui, atlas);
+  uploadAtlas(atlas);
+  drawUi(ui);
   gl_.BindVertexArray(0);
   resources_->sweep();
 }
@@ -336,35 +337,31 @@ void GlRenderer::drawSprites(const RenderList& scene) {
   gl_.DepthMask(GL_TRUE);
 }
 
-void GlRenderer::uploadAtlas(text::GlyphAtlas& atlas) {
+void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!atlasTexture_ || atlasSize_ != atlas.size()) {
+  if (!atlasTexture_ || atlasSize_ != atlas.size) {
     if (!atlasTexture_) gl_.GenTextures(1, &atlasTexture_);
     gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
-    atlasSize_ = atlas.size();
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    atlasSize_ = atlas.size;
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlas.markClean();
-    atlasGeneration_ = atlas.generation();
     return;
   }
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
-  if (atlas.dirtyEnd() > atlas.dirtyBegin()) {
-    const int top = atlas.dirtyBegin(), rows = atlas.dirtyEnd() - atlas.dirtyBegin();
+  if (atlas.dirtyEnd > atlas.dirtyBegin) {
+    const int top = atlas.dirtyBegin, rows = atlas.dirtyEnd - atlas.dirtyBegin;
     gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlasSize_, rows, GL_RED, GL_UNSIGNED_BYTE,
-                      atlas.pixels().data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlasSize_));
-    atlas.markClean();
+                      atlas.pixels + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlasSize_));
   }
 }
 
-void GlRenderer::drawUi(const UiDrawList& ui, text::GlyphAtlas& atlas) {
+void GlRenderer::drawUi(const UiDrawList& ui) {
   if (ui.quads.empty()) return;
-  uploadAtlas(atlas);
-  const glm::vec2 canvas = UiRect::canvasSize();
+  const glm::vec2 canvas = canvasSize();
   const float pixel = canvas.y / static_cast<float>(std::max(targetSize_.y, 1));
   // Vertices, and where the picture changes.
   struct Range {

@@ -7,11 +7,11 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/coverage_image.h"
 #include "platform/render/gl/gl_api.h"
 #include "platform/render/gl/gl_resources.h"
 #include "platform/render/render_list.h"
-#include "platform/ui/text/glyph_atlas.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace engine::gl {
 
@@ -32,7 +32,7 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  void draw(const RenderList& scene, const UiDrawList& ui, text::GlyphAtlas& atlas, glm::ivec2 pixels);
+  void draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 pixels);
   // Copies the canvas into the default framebuffer at `viewport` (x, y, width, height in
   // drawable pixels, the canvas's size), clearing the rest (the letterbox bars) to black.
   void present(glm::ivec2 drawable, glm::ivec4 viewport);
@@ -50,8 +50,8 @@ class GlRenderer {
   void drawBackground(const RenderList& scene);
   void drawMeshes(const RenderList& scene);
   void drawSprites(const RenderList& scene);
-  void drawUi(const UiDrawList& ui, text::GlyphAtlas& atlas);
-  void uploadAtlas(text::GlyphAtlas& atlas);
+  void drawUi(const UiDrawList& ui);
+  void uploadAtlas(const CoverageImage& atlas);
   void pointInstances(std::size_t firstInstance);
 
   Api gl_;
@@ -63,7 +63,6 @@ class GlRenderer {
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;
   int atlasSize_ = 0;
-  std::uint64_t atlasGeneration_ = 0;
 
   int maxSamples_ = 0;
   int samples_ = 0;

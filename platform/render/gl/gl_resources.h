@@ -3,8 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/core/mesh.h"
 #include "platform/render/gl/gl_api.h"
-#include "platform/render/mesh.h"
 #include "platform/render/picture.h"
 
 namespace engine::gl {

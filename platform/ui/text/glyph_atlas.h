@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/coverage_image.h"
 #include "platform/ui/text/font_catalog.h"
 
 namespace engine::text {
@@ -36,6 +37,8 @@ class GlyphAtlas {
   int dirtyBegin() const { return dirtyBegin_; }
   int dirtyEnd() const { return dirtyEnd_; }
   void markClean() { dirtyBegin_ = dirtyEnd_ = 0; }
+  // The pixels and changed rows as the renderer takes them.
+  CoverageImage image() const { return {size_, pixels_.data(), dirtyBegin_, dirtyEnd_}; }
 
  private:
   struct Key {
