@@ -12,6 +12,7 @@
 #include "app/summary.h"
 #include "game/app_identity.h"
 #include "platform/app/app_services.h"
+#include "platform/app/null_renderer.h"
 #include "platform/app/sdl/game_window.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
@@ -35,6 +36,7 @@ Application::Application(Options options) : options_(std::move(options)), starte
 Application::~Application() {
   // The window's systems and GL objects go before the runtime they are attached to.
   window_.reset();
+  nullRenderer_.reset();
   runtime_.reset();
   engine::setAudioOutput(nullptr);
 }
@@ -58,6 +60,7 @@ int Application::run() {
   if (options_.headless || options_.screenshot) {
     nlohmann::json summary = summarize(*runtime_, framesRun_);
     summary.update(extra);
+    if (nullRenderer_) summary["drawn"] = drawnReport(nullRenderer_->counts());
     std::cout << summary.dump() << std::endl;
   }
   shutDown();
@@ -112,6 +115,9 @@ bool Application::setUp() {
       return false;
     }
     window_->attach();
+  } else {
+    nullRenderer_ = std::make_unique<engine::NullRenderer>(runtime, uiInput_.get());
+    runtime.addSystem(nullRenderer_.get());
   }
   audio_ = engine::AudioOutput::open(options_.headless || offscreen ? engine::AudioOutput::Mode::None
                                                                     : engine::AudioOutput::Mode::Device);

@@ -11,6 +11,7 @@ class Runtime;
 class PreferenceStore;
 class AudioOutput;
 class UiInput;
+class NullRenderer;
 namespace sdl {
 class GameWindow;
 }
@@ -41,6 +42,7 @@ class Application {
   std::unique_ptr<InputScriptPlayer> inputPlayer_;
   std::unique_ptr<engine::sdl::GameWindow> window_;
   std::unique_ptr<engine::UiInput> uiInput_;
+  std::unique_ptr<engine::NullRenderer> nullRenderer_;
   bool windowFailed_ = false;
   std::chrono::steady_clock::time_point started_;
   std::int64_t framesRun_ = 0;

@@ -54,6 +54,13 @@ std::string stateHash(engine::Runtime& runtime) {
 
 }  // namespace
 
+nlohmann::json drawnReport(const engine::NullRenderer::Counts& counts) {
+  return {{"frames", counts.frames},
+          {"meshes", counts.meshes},
+          {"sprite_batches", counts.spriteBatches},
+          {"ui_quads", counts.uiQuads}};
+}
+
 nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& [key, value] : engine::prefs().values()) prefs[key] = value;

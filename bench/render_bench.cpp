@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "platform/app/app_services.h"
+#include "platform/app/null_renderer.h"
 #include "platform/app/sdl/game_window.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/render/null_renderer.h"
 #include "platform/ui/text/font_catalog.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/ui_input.h"
@@ -105,7 +105,7 @@ class GameSceneRun {
  private:
   engine::Runtime runtime_;
   engine::UiInput ui_;
-  engine::NullRenderer null_;
+  engine::NullRenderer null_{runtime_, &ui_};
   std::unique_ptr<engine::sdl::GameWindow> window_;
   std::string error_;
 };
