@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/table_dump.h"
 
 int main(int argc, char** argv) {
   ParseResult parsed = parseOptions(argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
+  if (parsed.options->dumpTable) return dumpTable(*parsed.options->dumpTable, std::cout, std::cerr);
   Application application(std::move(*parsed.options));
   return application.run();
 }

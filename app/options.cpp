@@ -101,6 +101,12 @@ const std::map<std::string_view, Setter>& valueOptions() {
          o.scenario = std::string(v);
          return {};
        }},
+      {"--dump-table",
+       [](Options& o, std::string_view v) -> std::string {
+         if (v.empty()) return "--dump-table wants a file";
+         o.dumpTable = std::string(v);
+         return {};
+       }},
   };
   return table;
 }
@@ -165,6 +171,7 @@ std::string usage() {
          "  --scenario bounce-turn  with --headless: time N frames (--frames) of the ball bouncing on a whole\n"
          "                        top ring while the tower turns at 45 degrees a second; adds wall_s and\n"
          "                        us_per_frame to the summary\n"
+         "  --dump-table FILE     print the text table in FILE as one line of JSON (rows of column: [kind, value])\n"
          "  --help                show this text\n"
          "A headless or screenshot run prints one line of JSON with the final state on standard output.\n"
          "Without either, the game opens a window (mouse or touch drags turn the tower, Escape is back).\n";

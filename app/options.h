@@ -26,6 +26,8 @@ struct Options {
   std::optional<std::int64_t> levels;
   // A fixed timing scenario (see app/scenario/bounce_turn.h); it runs headless in "GameScene".
   std::optional<std::string> scenario;
+  // Print the text table in this file as the game reads it, then exit.
+  std::optional<std::string> dumpTable;
   bool help = false;
 };
 
