@@ -2,6 +2,7 @@
 
 #include <array>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -21,7 +22,14 @@ bool staysInside(const std::filesystem::path& relative) {
   return true;
 }
 
+std::filesystem::path& overlay() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
+
+void setAssetOverlay(std::filesystem::path folder) { overlay() = std::move(folder); }
 
 std::optional<std::filesystem::path> findAsset(std::string_view relativePath) {
   const std::filesystem::path relative = std::filesystem::path(relativePath).lexically_normal();
@@ -29,6 +37,11 @@ std::optional<std::filesystem::path> findAsset(std::string_view relativePath) {
 
   static const std::array<std::filesystem::path, 2> roots = {executableAssets(),
                                                              std::filesystem::path(RINGFALL_SOURCE_DIR "/assets")};
+  if (!overlay().empty()) {
+    std::error_code error;
+    std::filesystem::path candidate = overlay() / relative;
+    if (std::filesystem::exists(candidate, error)) return candidate;
+  }
   for (const auto& root : roots) {
     if (root.empty()) continue;
     std::error_code error;

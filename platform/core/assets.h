@@ -12,4 +12,8 @@ namespace engine {
 // that are empty, absolute or climb out with ".." are refused.
 std::optional<std::filesystem::path> findAsset(std::string_view relativePath);
 
+// A folder searched before the game's own assets (a test's fixtures, a translator's draft
+// tables); empty turns it off.
+void setAssetOverlay(std::filesystem::path folder);
+
 }  // namespace engine
