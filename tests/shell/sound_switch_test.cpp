@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "helix/audio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/runtime.h"
@@ -71,6 +73,66 @@ TEST(SoundSwitch, AStoredValueOtherThanZeroOrOneLeavesTheControlsAsBuilt) {
   game.load("MainScene");
   EXPECT_EQ(game.mainMenu().SoundCheck, 7);
   EXPECT_TRUE(game.shown("SoundOnButton"));
+}
+
+// How often the registry has started "bounce" in this process: each start is one the player hears.
+int bouncesHeard() {
+  const auto& plays = AudioManager::plays();
+  const auto found = plays.find("bounce");
+  return found == plays.end() ? 0 : found->second;
+}
+
+struct SwitchPath {
+  const char* name;
+  std::function<void(MenuGame&)> walk;
+  bool heard;
+};
+
+TEST(SoundSwitch, TheBallIsHeardWheneverTheSoundIsOnWhateverTheSwitchDidBefore) {
+  const SwitchPath paths[] = {
+      {"off in the game, on again in the main menu",
+       [](MenuGame& game) {
+         game.click("PauseButton");
+         game.click("SoundOnButton");
+         game.click("MenuButton");
+         game.click("MainMenuYesButton");
+         game.frames();
+         game.click("SoundOffButton");
+         game.click("PlayButton");
+         game.frames();
+       },
+       true},
+      {"off in the game, restart, on again",
+       [](MenuGame& game) {
+         game.click("PauseButton");
+         game.click("SoundOnButton");
+         game.click("RestartButton");
+         game.click("RestartYesButton");
+         game.frames();
+         game.click("PauseButton");
+         game.click("SoundOffButton");
+         game.click("ContinueButton");
+       },
+       true},
+      {"off in the game and left off",
+       [](MenuGame& game) {
+         game.click("PauseButton");
+         game.click("SoundOnButton");
+         game.click("ContinueButton");
+       },
+       false},
+  };
+  for (const SwitchPath& path : paths) {
+    SCOPED_TRACE(path.name);
+    MenuGame game;
+    game.startGame();
+    path.walk(game);
+    ASSERT_EQ(game.runtime.activeSceneName(), "GameScene");
+    const int before = bouncesHeard();
+    // Long enough for the ball to land on the top ring and bounce at least once.
+    game.frames(180);
+    EXPECT_EQ(bouncesHeard() > before, path.heard);
+  }
 }
 
 }  // namespace
