@@ -19,6 +19,9 @@ using panels::isShown;
 using panels::setShown;
 
 void GameManager::start() {
+  // The banners outlive scene loads: a restart from the pause panel would otherwise keep the
+  // middle one over the level's badges and score.
+  banner_pair::hideMiddleShowTop();
   setShown(gameoverPannel, false);
   engine::time().setTimeScale(1.0f);
   ScreenOptimization();

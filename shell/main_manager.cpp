@@ -19,8 +19,9 @@ using panels::setShown;
 void MainManager::awake() { ScreenOptimization(); }
 
 void MainManager::start() {
-  // The banners outlive scene loads: the game's pause panel may have left the middle one up.
-  banner_pair::hideMiddle();
+  // The banners outlive scene loads: the game's pause panel may have left the middle one up and
+  // the top one down.
+  banner_pair::hideMiddleShowTop();
   auto& store = engine::prefs();
   const std::int32_t best = store.getInt(pref_keys::kBestScore.name, 0);
   const std::int32_t last = store.getInt(pref_keys::kScore.name, 0);
