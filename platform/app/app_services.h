@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/app/system_language.h"
 
@@ -38,9 +37,8 @@ class AppServices {
   void setResolution(int width, int height, bool fullscreen);
   void setSleepTimeout(int seconds) { screen_.sleepTimeout = seconds; }
 
-  // Opening a page is the desktop's job; every URL asked for is also kept for tests.
+  // Opening a page is the desktop's job; every URL asked for is logged.
   void openUrl(std::string url);
-  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setUrlOpening(bool enabled) { urlOpening_ = enabled; }
 
   std::string_view identifier() const { return "com.ringfall.game"; }
@@ -54,7 +52,6 @@ class AppServices {
   bool quitRequested_ = false;
   SystemLanguage deviceLanguage_ = SystemLanguage::Unknown;
   ScreenSettings screen_;
-  std::vector<std::string> openedUrls_;
   bool urlOpening_ = false;
 };
 

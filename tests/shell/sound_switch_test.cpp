@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "helix/audio_manager.h"
 #include "platform/audio/audio_source.h"
@@ -11,6 +13,44 @@
 #include "tests/support/log_capture.h"
 
 namespace {
+
+// What a player and the store see of one menu's sound switch.
+struct SwitchView {
+  const char* menu;
+  std::function<void(MenuGame&)> open;
+  std::function<std::int32_t(MenuGame&)> mirror;
+  std::function<engine::AudioSource&(MenuGame&)> music;
+};
+
+TEST(SoundSwitch, BothMenusSwitchAlikeEachWay) {
+  const SwitchView menus[] = {
+      {"main menu", [](MenuGame& game) { game.start("MainScene"); },
+       [](MenuGame& game) { return game.mainMenu().SoundCheck; },
+       [](MenuGame& game) -> engine::AudioSource& { return *game.mainMenu().basicSound; }},
+      {"in-game menu",
+       [](MenuGame& game) {
+         game.startGame();
+         game.click("PauseButton");
+       },
+       [](MenuGame& game) { return game.gameMenu().SoundCheck; },
+       [](MenuGame& game) -> engine::AudioSource& { return *game.gameMenu().basicSound; }},
+  };
+  for (const SwitchView& view : menus) {
+    SCOPED_TRACE(view.menu);
+    MenuGame game;
+    view.open(game);
+    for (const auto& [button, stored] : {std::pair{"SoundOnButton", 1}, std::pair{"SoundOffButton", 0}}) {
+      SCOPED_TRACE(button);
+      game.click(button);
+      EXPECT_EQ(game.store.getInt("SoundCheck", -1), stored);
+      EXPECT_FALSE(game.store.hasUnsavedChanges());
+      EXPECT_EQ(view.mirror(game), stored);
+      EXPECT_EQ(game.shown("SoundOnButton"), stored == 0);
+      EXPECT_EQ(game.shown("SoundOffButton"), stored == 1);
+      EXPECT_EQ(view.music(game).mute(), stored == 1);
+    }
+  }
+}
 
 TEST(SoundSwitch, OffInTheMainMenuStartsTheGameWithSoundOff) {
   MenuGame game;
