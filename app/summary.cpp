@@ -6,6 +6,7 @@
 
 #include "app/autoplay/run_tally.h"
 #include "app/menu_report.h"
+#include "app/sound_report.h"
 #include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "platform/core/runtime.h"
@@ -75,6 +76,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"state_hash", stateHash(runtime)},
       {"banners", bannerReport(runtime)},
       {"panels", shownPanels(runtime)},
+      {"sounds", soundReport()},
       // The tower game: the level in force, the outcomes counted during the run, the score of
       // the run on screen (0 outside the game scene) and the stored best.
       {"level", GameManager3::currentLevelIndex},

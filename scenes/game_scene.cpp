@@ -130,7 +130,8 @@ void buildGameScene(engine::Runtime& runtime) {
   auto& menu = runtime.createObject("GameManager").addComponent<GameManager>();
   buildInGameMenu(runtime, menu);
   // The sound switch turns the effects off with the music: it deactivates the registry that
-  // serves, which the ball and the rings then no longer find.
+  // serves, which then starts no sound. The menu comes after the ball, so the ball has found the
+  // registry before the menu's start applies the stored switch.
   menu.SoundManager = sounds;
   buildGameHud(runtime, run, menu, colors);
 }

@@ -12,28 +12,31 @@
 #include "shell/help_pager.h"
 #include "shell/panels.h"
 #include "shell/screen_setup.h"
+#include "shell/sound_switch.h"
 
 using panels::isShown;
 using panels::setShown;
 
+namespace {
+
+sound_switch::Switch soundSwitchOf(MainManager& menu) {
+  return {menu.SoundCheck, menu.SoundOnObj, menu.SoundOffObj, menu.basicSound};
+}
+
+}  // namespace
+
 void MainManager::awake() { ScreenOptimization(); }
 
 void MainManager::start() {
-  // The banners outlive scene loads: the game's pause panel may have left the middle one up.
-  banner_pair::hideMiddle();
+  // The banners outlive scene loads: the game's pause panel may have left the middle one up and
+  // the top one down.
+  banner_pair::hideMiddleShowTop();
   auto& store = engine::prefs();
   const std::int32_t best = store.getInt(pref_keys::kBestScore.name, 0);
   const std::int32_t last = store.getInt(pref_keys::kScore.name, 0);
   if (auto* label = bestScoreText.get()) label->setText(std::to_string(best));
   if (auto* label = ScoreText.get()) label->setText(std::to_string(last));
-  SoundCheck = store.getInt(pref_keys::kSoundCheck.name, SoundCheck);
-  if (SoundCheck == 0) {
-    setShown(SoundOnObj, true);
-    setShown(SoundOffObj, false);
-  } else if (SoundCheck == 1) {
-    setShown(SoundOnObj, false);
-    setShown(SoundOffObj, true);
-  }
+  sound_switch::applyStored(soundSwitchOf(*this));
   store.save();
 }
 
@@ -54,28 +57,9 @@ void MainManager::ScreenOptimization() { screen_setup::apply(); }
 
 void MainManager::GameStart() { engine::runtime().loadScene(scene_names::kGameScene); }
 
-void MainManager::SoundOnButton() {
-  SoundCheck = 1;
-  auto& store = engine::prefs();
-  store.setInt(pref_keys::kSoundCheck.name, 1);
-  store.save();
-  setShown(SoundOnObj, false);
-  setShown(SoundOffObj, true);
-  if (auto* music = basicSound.get()) music->setMute(true);
-}
+void MainManager::SoundOnButton() { sound_switch::turnOff(soundSwitchOf(*this)); }
 
-void MainManager::SoundOffButton() {
-  SoundCheck = 0;
-  auto& store = engine::prefs();
-  store.setInt(pref_keys::kSoundCheck.name, 0);
-  store.save();
-  setShown(SoundOnObj, true);
-  setShown(SoundOffObj, false);
-  if (auto* music = basicSound.get()) {
-    music->setMute(false);
-    music->play();
-  }
-}
+void MainManager::SoundOffButton() { sound_switch::turnOn(soundSwitchOf(*this)); }
 
 void MainManager::MainHelpButton() { setShown(helpObj, true); }
 

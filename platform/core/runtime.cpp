@@ -198,7 +198,6 @@ void Runtime::runStarts() {
       waiting.push_back(c);
       continue;
     }
-    c->started_ = true;
     const std::uint32_t hooks = c->hooks();
     if (hooks & kHookUpdate) updates_.push_back(c);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(c);
