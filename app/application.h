@@ -32,6 +32,8 @@ class Application {
 
  private:
   bool setUp();
+  // Frames a headless run may take: --frames, else the default for its kind.
+  std::int64_t headlessFrameLimit() const;
   void runHeadless();
   void runWindowed();
   void shutDown();

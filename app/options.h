@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,10 +33,25 @@ struct Options {
   bool help = false;
 };
 
+// One command-line option: the table of them is both what the parser knows and what --help
+// prints. An option with a value word takes its value as the next argument or after '='
+// ("--frames 60", "--frames=60"); a switch (no value word) takes none.
+struct OptionSpec {
+  std::string_view name;
+  std::string_view value;
+  // One or more lines, split by '\n'.
+  std::string_view help;
+  // Sets the option (a switch gets an empty value); returns the error, or an empty string.
+  std::string (*apply)(Options& options, std::string_view value);
+};
+
+std::span<const OptionSpec> optionTable();
+
 struct ParseResult {
   std::optional<Options> options;
   std::string error;  // one line, set when options is empty
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+// The text of --help.
 std::string usage();

@@ -160,6 +160,7 @@ void Runtime::removeSystem(System* system) { std::erase(systems_, system); }
 // The frame. Everything a frame does happens here, in this order.
 void Runtime::runFrame(float unscaledDelta) {
   time_.beginFrame(unscaledDelta);
+  input_.beginFrame(time_.unscaledDeltaTime());
   for (System* s : systems_) s->beginFrame(input_);
   runPhysicsSteps();
   runStarts();
