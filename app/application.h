@@ -11,6 +11,7 @@ class Runtime;
 class PreferenceStore;
 class AudioOutput;
 class UiInput;
+class AppServices;
 namespace sdl {
 class GameWindow;
 }
@@ -31,6 +32,7 @@ class Application {
 
  private:
   bool setUp();
+  void setUpBridge(engine::AppServices& app);
   void runHeadless();
   void runWindowed();
   void shutDown();

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "platform/bridge/restart_steps.h"
 #include "shell/pref_keys.h"
 
 namespace {
@@ -101,6 +102,22 @@ const std::map<std::string_view, Setter>& valueOptions() {
          o.scenario = std::string(v);
          return {};
        }},
+      {"--device-language",
+       [](Options& o, std::string_view v) -> std::string {
+         o.deviceLanguage = engine::languageFromName(v);
+         if (!o.deviceLanguage)
+           return "--device-language wants a language such as Korean or Unknown, not '" + std::string(v) + "'";
+         return {};
+       }},
+      {"--bridge-fail",
+       [](Options& o, std::string_view v) -> std::string {
+         auto n = parseInteger<int>(v);
+         if (!n || engine::bridge::restartStepCalls(*n).empty())
+           return "--bridge-fail wants a restart step that calls the framework (1-7, 9, 10), not '" + std::string(v) +
+                  "'";
+         o.bridgeFail = *n;
+         return {};
+       }},
   };
   return table;
 }
@@ -138,6 +155,8 @@ ParseResult parseOptions(int argc, const char* const* argv) {
     if (std::string error = it->second(options, *value); !error.empty()) return {std::nullopt, error};
   }
   if (options.levels && !options.autoplay) return {std::nullopt, "--levels needs --autoplay"};
+  if (options.bridgeFail && options.platform != engine::Platform::Android)
+    return {std::nullopt, "--bridge-fail needs --platform android"};
   if (options.scenario) {
     if (!options.headless) return {std::nullopt, "--scenario runs headless only; add --headless"};
     if (options.autoplay) return {std::nullopt, "--scenario plays by itself; leave out --autoplay"};
@@ -165,6 +184,8 @@ std::string usage() {
          "  --scenario bounce-turn  with --headless: time N frames (--frames) of the ball bouncing on a whole\n"
          "                        top ring while the tower turns at 45 degrees a second; adds wall_s and\n"
          "                        us_per_frame to the summary\n"
+         "  --device-language L   tell the game the device's language is L (Korean, ChineseSimplified, Unknown ...)\n"
+         "  --bridge-fail STEP    with --platform android: the framework calls of restart step STEP fail\n"
          "  --help                show this text\n"
          "A headless or screenshot run prints one line of JSON with the final state on standard output.\n"
          "Without either, the game opens a window (mouse or touch drags turn the tower, Escape is back).\n";

@@ -26,6 +26,11 @@ struct Options {
   std::optional<std::int64_t> levels;
   // A fixed timing scenario (see app/scenario/bounce_turn.h); it runs headless in "GameScene".
   std::optional<std::string> scenario;
+  // The device language the game is told, instead of the system's.
+  std::optional<engine::SystemLanguage> deviceLanguage;
+  // With --platform android: the numbered step of the restart through the alarm service whose
+  // framework calls fail.
+  std::optional<int> bridgeFail;
   bool help = false;
 };
 

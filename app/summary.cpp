@@ -7,6 +7,8 @@
 #include "app/autoplay/run_tally.h"
 #include "app/menu_report.h"
 #include "helix/game_manager3.h"
+#include "platform/app/app_services.h"
+#include "platform/bridge/simulated_android.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
 #include "shell/pref_keys.h"
@@ -60,6 +62,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
   RunTally* tally = runtime.services().find<RunTally>();
   if (tally) tally->observe();
   const GameManager3* run = GameManager3::instance.get();
+  const auto* android = runtime.services().find<engine::bridge::SimulatedAndroid>();
   return {
       {"frames", frames},
       {"scene", runtime.activeSceneName()},
@@ -75,5 +78,8 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"runs_lost", tally ? tally->runsLost() : 0},
       {"score", run ? run->score : 0},
       {"best_score", engine::prefs().getInt(pref_keys::kBestScore.name, pref_keys::kBestScore.defaultValue)},
+      {"device_language", engine::languageName(engine::app().deviceLanguage())},
+      // What the game asked of the phone's framework, in order (empty off Android).
+      {"bridge_calls", android ? android->calls() : std::vector<std::string>{}},
   };
 }
