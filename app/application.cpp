@@ -15,8 +15,12 @@
 #include "game/app_identity.h"
 #include "platform/app/app_services.h"
 #include "platform/app/null_renderer.h"
+#include "platform/app/sdl/device_language.h"
 #include "platform/app/sdl/game_window.h"
 #include "platform/audio/audio_output.h"
+#include "platform/bridge/launch_command.h"
+#include "platform/bridge/process_launcher.h"
+#include "platform/bridge/simulated_android.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
@@ -116,8 +120,9 @@ bool Application::setUp() {
   auto& app = runtime.services().own(std::make_unique<engine::AppServices>());
   app.setPlatform(options_.platform);
   app.setIdentifier(app_identity::kApplicationId);
-  app.setDeviceLanguage(engine::languageFromEnvironment());
+  app.setDeviceLanguage(options_.deviceLanguage.value_or(engine::sdl::deviceLanguage()));
   app.setUrlOpening(!options_.headless);
+  if (options_.platform == engine::Platform::Android) setUpBridge(app);
 
   // A screenshot run draws through the offscreen driver and, like a headless run, plays no sound.
   const bool offscreen = options_.screenshot.has_value();
@@ -162,6 +167,20 @@ std::int64_t Application::headlessFrameLimit() const {
   if (levels > std::numeric_limits<std::int64_t>::max() / kAutoplayFramesPerLevel)
     return std::numeric_limits<std::int64_t>::max();
   return levels * kAutoplayFramesPerLevel;
+}
+
+// The phone's framework, simulated. Its alarm really starts the game again, with the options of
+// this run less the scripted input (which would play the same restart again). A finished
+// activity or a killed process ends the run after its frame, like a quit: the summary is printed
+// and the store saved on the way out.
+void Application::setUpBridge(engine::AppServices& app) {
+  namespace bridge = engine::bridge;
+  auto& android = runtime_->services().own(std::make_unique<bridge::SimulatedAndroid>(std::string(app.identifier())));
+  runtime_->services().provide<bridge::Bridge>(&android);
+  android.setLauncher(
+      std::make_unique<bridge::ProcessLauncher>(bridge::withoutOption(bridge::launchCommand(), "--input")));
+  android.setProcessEndHandler([&app] { app.quit(); });
+  if (options_.bridgeFail) android.failRestartStep(*options_.bridgeFail);
 }
 
 void Application::runHeadless() {

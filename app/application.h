@@ -12,6 +12,7 @@ class PreferenceStore;
 class AudioOutput;
 class UiInput;
 class NullRenderer;
+class AppServices;
 namespace sdl {
 class GameWindow;
 }
@@ -34,6 +35,7 @@ class Application {
   bool setUp();
   // Frames a headless run may take: --frames, else the default for its kind.
   std::int64_t headlessFrameLimit() const;
+  void setUpBridge(engine::AppServices& app);
   void runHeadless();
   void runWindowed();
   void shutDown();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/pref_keys.h"
+#include "platform/bridge/restart_steps.h"
 
 namespace {
 
@@ -121,6 +122,22 @@ constexpr std::array kOptions{
                  o.scenario = std::string(v);
                  return {};
                }},
+    OptionSpec{"--device-language", "L",
+               "tell the game the device's language is L (Korean, ChineseSimplified, Unknown ...)",
+               [](Options& o, std::string_view v) -> std::string {
+                 o.deviceLanguage = engine::languageFromName(v);
+                 if (!o.deviceLanguage)
+                   return "--device-language wants a language such as Korean or Unknown, not " + quoted(v);
+                 return {};
+               }},
+    OptionSpec{"--bridge-fail", "STEP", "with --platform android: the framework calls of restart step STEP fail",
+               [](Options& o, std::string_view v) -> std::string {
+                 auto n = parseInteger<int>(v);
+                 if (!n || engine::bridge::restartStepCalls(*n).empty())
+                   return "--bridge-fail wants a restart step that calls the framework (1-7, 9, 10), not " + quoted(v);
+                 o.bridgeFail = *n;
+                 return {};
+               }},
     OptionSpec{"--dump-table", "FILE",
                "print the text table in FILE as one line of JSON (rows of column: [kind, value])",
                [](Options& o, std::string_view v) -> std::string {
@@ -145,6 +162,8 @@ const OptionSpec* findOption(std::string_view name) {
 // What the options ask for together; an empty string when they fit.
 std::string combinationProblem(Options& options) {
   if (options.levels && !options.autoplay) return "--levels needs --autoplay";
+  if (options.bridgeFail && options.platform != engine::Platform::Android)
+    return "--bridge-fail needs --platform android";
   if (options.scenario) {
     if (!options.headless) return "--scenario runs headless only; add --headless";
     if (options.autoplay) return "--scenario plays by itself; leave out --autoplay";

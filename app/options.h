@@ -30,6 +30,11 @@ struct Options {
   std::optional<std::string> scenario;
   // Print the text table in this file as the game reads it, then exit.
   std::optional<std::string> dumpTable;
+  // The device language the game is told, instead of the system's.
+  std::optional<engine::SystemLanguage> deviceLanguage;
+  // With --platform android: the numbered step of the restart through the alarm service whose
+  // framework calls fail.
+  std::optional<int> bridgeFail;
   bool help = false;
 };
 

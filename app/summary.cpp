@@ -12,6 +12,8 @@
 #include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/rotator.h"
+#include "platform/app/app_services.h"
+#include "platform/bridge/simulated_android.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
 
@@ -44,6 +46,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
   RunTally* tally = runtime.services().find<RunTally>();
   if (tally) tally->observe();
   const GameManager3* run = GameManager3::instance.get();
+  const auto* android = runtime.services().find<engine::bridge::SimulatedAndroid>();
   return {
       {"frames", frames},
       {"scene", runtime.activeSceneName()},
@@ -61,5 +64,8 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"score", run ? run->score : 0},
       {"best_score", engine::prefs().getInt(pref_keys::kBestScore.name, pref_keys::kBestScore.defaultValue)},
       {"tower_turn", towerTurn(runtime)},
+      {"device_language", engine::languageName(engine::app().deviceLanguage())},
+      // What the game asked of the phone's framework, in order (empty off Android).
+      {"bridge_calls", android ? android->calls() : std::vector<std::string>{}},
   };
 }

@@ -62,7 +62,9 @@ TEST(HeadlessRun, SameSeedAndInputEndInTheSameStateAndAnyChangeShowsInTheHash) {
 
 TEST(HeadlessRun, BadOptionsExitWithStatusTwo) {
   for (const char* args : {"--frames -3", "--frames", "--seed x", "--platform ios", "--pref Key=1.5", "--pref =3",
-                           "--pref SoundCheck=2147483648", "--bogus", "--scene NoSuchScene --headless"}) {
+                           "--pref SoundCheck=2147483648", "--bogus", "--scene NoSuchScene --headless",
+                           "--device-language Klingon", "--bridge-fail 4", "--platform android --bridge-fail 8",
+                           "--platform android --bridge-fail 11", "--platform android --bridge-fail x"}) {
     EXPECT_EQ(runGame(args).status, 2) << args;
   }
   GameRun help = runGame("--help");

@@ -4,7 +4,6 @@
 #include <climits>
 #include <set>
 
-#include "platform/app/system_language.h"
 #include "platform/core/random.h"
 #include "platform/input/input_state.h"
 
@@ -71,28 +70,6 @@ TEST(Input, PressAndReleaseEdgesLastOneFrame) {
   EXPECT_FLOAT_EQ(input.axisRaw("Mouse X"), 0.0f);
   input.releaseKey(engine::Key::Escape);
   EXPECT_FALSE(input.keyUp(engine::Key::Escape)) << "a release without a press is no key-up";
-}
-
-TEST(DeviceLanguage, LocalesMapOntoTheList) {
-  using L = engine::SystemLanguage;
-  const std::pair<const char*, L> cases[] = {{"en_US.UTF-8", L::English},
-                                             {"pt_BR", L::Portuguese},
-                                             {"zh_CN.UTF-8", L::ChineseSimplified},
-                                             {"zh_TW", L::ChineseTraditional},
-                                             {"zh_HK", L::ChineseTraditional},
-                                             {"zh", L::Chinese},
-                                             {"he_IL", L::Hebrew},
-                                             {"iw", L::Hebrew},
-                                             {"sr_RS@latin", L::SerboCroatian},
-                                             {"nb_NO", L::Norwegian},
-                                             {"uk_UA", L::Ukrainian},
-                                             {"hi_IN", L::Unknown},
-                                             {"C", L::Unknown},
-                                             {"POSIX", L::Unknown},
-                                             {"", L::Unknown}};
-  for (const auto& [locale, expected] : cases) {
-    EXPECT_EQ(engine::languageFromLocale(locale), expected) << locale;
-  }
 }
 
 }  // namespace
