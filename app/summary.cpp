@@ -55,6 +55,9 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"state_hash", stateHash(runtime)},
       {"banners", bannerReport(runtime)},
       {"panels", shownPanels(runtime)},
+      {"language", languageReport()},
+      {"labels", labelReport(runtime)},
+      {"disabled_buttons", disabledButtons(runtime)},
       {"sounds", soundReport()},
       // The tower game: the level in force, the outcomes counted during the run, the score of
       // the run on screen (0 outside the game scene), the stored best and the tower's turn.

@@ -5,11 +5,13 @@
 #include "game/pref_keys.h"
 #include "game/scene_names.h"
 #include "platform/app/app_services.h"
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
 #include "shell/back_key.h"
 #include "shell/banner_pair.h"
 #include "shell/help_pager.h"
+#include "shell/outside_links.h"
 #include "shell/panels.h"
 #include "shell/screen_setup.h"
 #include "shell/sound_switch.h"
@@ -42,7 +44,11 @@ void MainManager::start() {
 
 void MainManager::update() {
   if (!backKeyReleased()) return;
-  if (isShown(helpObj)) {
+  if (isShown(languageConfirmObj)) {
+    setShown(languageConfirmObj, false);
+  } else if (isShown(languageObj)) {
+    setShown(languageObj, false);
+  } else if (isShown(helpObj)) {
     setShown(helpObj, false);
   } else if (isShown(GoogleObj)) {
     setShown(GoogleObj, false);
@@ -84,3 +90,17 @@ void MainManager::EscapebuttonNo() {
 void MainManager::GooglePannelOpen() { setShown(GoogleObj, true); }
 
 void MainManager::GooglePannelExit() { setShown(GoogleObj, false); }
+
+void MainManager::FacebookWebSite() { engine::app().openUrl(outside_links::kSocialPage); }
+
+void MainManager::Privacybutton() {
+  engine::log::info("개인정보취급방침");
+  engine::app().openUrl(outside_links::kPrivacyPolicy);
+}
+
+void MainManager::Servicebutton() {
+  engine::log::info("약관");
+  engine::app().openUrl(outside_links::kTermsOfService);
+}
+
+void MainManager::MoreGames() { engine::app().openUrl(outside_links::kDeveloperPage); }

@@ -1,8 +1,8 @@
 #include "shell/sound_switch.h"
 
+#include "game/pref_keys.h"
 #include "platform/prefs/preference_store.h"
 #include "shell/panels.h"
-#include "game/pref_keys.h"
 
 namespace sound_switch {
 namespace {
