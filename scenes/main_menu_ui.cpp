@@ -112,7 +112,7 @@ void buildBottomRow(Menu& m, engine::Object& screen) {
            &MainLocal::HelpsText);
   m.button("LanguageButton", screen, at(0.0f), "English", colors::kSecondary,
            call(m.local, &MainLocal::LANGUAGEPannelOpen), &MainLocal::LanguageNameText);
-  m.text(captionOf(ui_kit::button(m.runtime, "SettingsButton", screen, at(212.0f), "Settings", colors::kSecondary,
+  m.text(captionOf(ui_kit::button(m.runtime, "GamesButton", screen, at(212.0f), "Settings", colors::kSecondary,
                                   call(m.manager, &MainManager::GooglePannelOpen))),
          expp_rows::kSettings);
   m.text(captionOf(ui_kit::button(m.runtime, "ExitButton", screen, at(424.0f), "Exit", colors::kSecondary,

@@ -8,7 +8,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libraqm-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libbullet-dev libbox2d-dev libopenal-dev
   libglm-dev libstb-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 
 missing=()

@@ -33,7 +33,7 @@ TEST(MainMenu, BackKeyClosesLanguagesThenHelpThenSignInThenTogglesTheExitConfirm
   MenuGame game;
   game.start("MainScene");
   game.click("HelpButton");
-  game.click("SettingsButton");
+  game.click("GamesButton");
   game.click("LanguageButton");
   game.click("Laguagebuttn7");
   struct After {
