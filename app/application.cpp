@@ -10,6 +10,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/run_tally.h"
 #include "app/input_script/input_player.h"
+#include "app/run_limit.h"
 #include "app/scenario/bounce_turn.h"
 #include "app/summary.h"
 #include "game/app_identity.h"
@@ -29,10 +30,6 @@
 
 namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-constexpr std::int64_t kDefaultHeadlessFrames = 600;
-// An autoplayed run stops after 30 minutes of game time, or, given a number of levels, after
-// 30 minutes a level: a bound for a bot that stops getting anywhere, not an end of its own.
-constexpr std::int64_t kAutoplayFramesPerLevel = 30 * 60 * 60;
 constexpr std::int64_t kDefaultScreenshotFrames = 90;
 // A stall (a dragged window, a breakpoint) counts as this much game time at most.
 constexpr float kLongestFrame = 0.1f;
@@ -160,15 +157,6 @@ bool Application::setUp() {
   return true;
 }
 
-std::int64_t Application::headlessFrameLimit() const {
-  if (options_.frames) return *options_.frames;
-  if (!options_.autoplay) return kDefaultHeadlessFrames;
-  const std::int64_t levels = std::max<std::int64_t>(options_.levels.value_or(1), 1);
-  if (levels > std::numeric_limits<std::int64_t>::max() / kAutoplayFramesPerLevel)
-    return std::numeric_limits<std::int64_t>::max();
-  return levels * kAutoplayFramesPerLevel;
-}
-
 // The phone's framework, simulated. Its alarm really starts the game again, with the options of
 // this run less the scripted input (which would play the same restart again). A finished
 // activity or a killed process ends the run after its frame, like a quit: the summary is printed
@@ -184,7 +172,7 @@ void Application::setUpBridge(engine::AppServices& app) {
 }
 
 void Application::runHeadless() {
-  const std::int64_t frames = headlessFrameLimit();
+  const std::int64_t frames = headlessFrameLimit(options_);
   while (framesRun_ < frames && !engine::app().quitRequested()) {
     runtime_->runFrame(kHeadlessFrameTime);
     ++framesRun_;

@@ -33,8 +33,6 @@ class Application {
 
  private:
   bool setUp();
-  // Frames a headless run may take: --frames, else the default for its kind.
-  std::int64_t headlessFrameLimit() const;
   void setUpBridge(engine::AppServices& app);
   void runHeadless();
   void runWindowed();

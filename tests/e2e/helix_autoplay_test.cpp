@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run_limit.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -65,17 +72,42 @@ TEST(HelixAutoplay, TheSameSeedPlaysTheSameGame) {
   EXPECT_NE(other.summary["state_hash"], first.summary["state_hash"]) << "another seed, another game";
 }
 
-// The level count ends the run, however long the levels take; only a run without one stops on
-// the time limit, and says so.
-TEST(HelixAutoplay, ALevelCountOutlastsTheDefaultTimeLimit) {
+// The level count ends the run before any limit; the bot's limit grows with the levels asked for,
+// so 70 levels may take far more than the 30 minutes a single level gets.
+TEST(HelixAutoplay, ALevelCountEndsTheRunWithoutTheTimeLimit) {
   testing_support::TempDir dir;
   const testing_support::GameRun run = testing_support::runGame(
-      "--headless --scene GameScene --autoplay --levels 70 --seed 1 --data-dir " + dir.path().string());
+      "--headless --scene GameScene --autoplay --levels 3 --seed 1 --data-dir " + dir.path().string());
   ASSERT_EQ(run.status, 0);
   const nlohmann::json s = nlohmann::json::parse(run.out);
-  EXPECT_EQ(s["levels_completed"], 70);
-  EXPECT_GT(s["frames"].get<std::int64_t>(), 30 * 60 * 60) << "more than 30 minutes of game time";
+  EXPECT_EQ(s["levels_completed"], 3);
   EXPECT_EQ(run.err.find("time limit"), std::string::npos) << run.err;
+}
+
+TEST(HelixAutoplay, TheFrameLimitFollowsTheOptions) {
+  struct Case {
+    const char* args;
+    std::int64_t frames;
+  };
+  const Case cases[] = {
+      {"--headless", 600},
+      {"--headless --frames 40", 40},
+      {"--headless --autoplay", 30 * 60 * 60},
+      {"--headless --autoplay --levels 70", 70LL * 30 * 60 * 60},
+      {"--headless --autoplay --levels 0", 30 * 60 * 60},
+      {"--headless --autoplay --levels 5 --frames 900", 900},
+      {"--headless --autoplay --levels 9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"ringfall"};
+    std::istringstream in(c.args);
+    for (std::string w; in >> w;) words.push_back(w);
+    std::vector<const char*> argv;
+    for (const auto& w : words) argv.push_back(w.c_str());
+    const ParseResult parsed = parseOptions(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(parsed.options) << c.args << ": " << parsed.error;
+    EXPECT_EQ(headlessFrameLimit(*parsed.options), c.frames) << c.args;
+  }
 }
 
 struct LimitedRun {
@@ -98,8 +130,7 @@ TEST_P(TimeLimitedRun, SaysOnStandardErrorThatTheTimeLimitEndedIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, TimeLimitedRun,
-                         testing::Values(LimitedRun{"AutoplayDefault", "--autoplay", 30 * 60 * 60},
-                                         LimitedRun{"LevelsCutShort", "--autoplay --levels 5 --frames 900", 900},
+                         testing::Values(LimitedRun{"LevelsCutShort", "--autoplay --levels 5 --frames 900", 900},
                                          LimitedRun{"PlainRun", "--frames 40", 40}),
                          [](const testing::TestParamInfo<LimitedRun>& info) { return std::string(info.param.name); });
 
