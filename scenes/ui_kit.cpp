@@ -56,7 +56,10 @@ engine::Button& button(engine::Runtime& runtime, std::string name, engine::Objec
   if (!caption.empty()) {
     const bool onPrimary = color == colors::kPrimary;
     engine::Object& text = runtime.createObject(object.name() + " text", &object);
-    text.addComponent<engine::UiRect>().stretch = true;
+    auto& rect = text.addComponent<engine::UiRect>();
+    rect.stretch = true;
+    // A caption keeps clear of the rounded edges.
+    rect.offset = {18.0f, 6.0f};
     auto& label = text.addComponent<engine::Label>();
     label.setText(std::move(caption));
     label.setFontSize(std::clamp(place.size.y * 0.34f, 40.0f, 80.0f));
