@@ -129,6 +129,10 @@ ParseResult parseOptions(int argc, const char* const* argv) {
       options.autoplay = true;
       continue;
     }
+    if (arg == "--check-texts") {
+      options.checkTexts = true;
+      continue;
+    }
     std::string_view name = arg;
     std::optional<std::string_view> value;
     if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
@@ -172,6 +176,9 @@ std::string usage() {
          "                        top ring while the tower turns at 45 degrees a second; adds wall_s and\n"
          "                        us_per_frame to the summary\n"
          "  --dump-table FILE     print the text table in FILE as one line of JSON (rows of column: [kind, value])\n"
+         "  --check-texts         for each of the 30 languages, print every missing or unusable text, every\n"
+         "                        character its font cannot draw and every label that does not fit; exit 1\n"
+         "                        when anything is reported\n"
          "  --help                show this text\n"
          "A headless or screenshot run prints one line of JSON with the final state on standard output.\n"
          "Without either, the game opens a window (mouse or touch drags turn the tower, Escape is back).\n";

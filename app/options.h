@@ -28,6 +28,8 @@ struct Options {
   std::optional<std::string> scenario;
   // Print the text table in this file as the game reads it, then exit.
   std::optional<std::string> dumpTable;
+  // Report every text problem of the 30 languages, then exit.
+  bool checkTexts = false;
   bool help = false;
 };
 
