@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+#include <string>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/run_tally.h"
@@ -13,8 +15,12 @@
 #include "game/app_identity.h"
 #include "platform/app/app_services.h"
 #include "platform/app/null_renderer.h"
+#include "platform/app/sdl/device_language.h"
 #include "platform/app/sdl/game_window.h"
 #include "platform/audio/audio_output.h"
+#include "platform/bridge/launch_command.h"
+#include "platform/bridge/process_launcher.h"
+#include "platform/bridge/simulated_android.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
@@ -24,11 +30,29 @@
 namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr std::int64_t kDefaultHeadlessFrames = 600;
-// An autoplayed run that is given no end stops after 30 minutes of game time.
-constexpr std::int64_t kAutoplayFrameCap = 30 * 60 * 60;
+// An autoplayed run stops after 30 minutes of game time, or, given a number of levels, after
+// 30 minutes a level: a bound for a bot that stops getting anywhere, not an end of its own.
+constexpr std::int64_t kAutoplayFramesPerLevel = 30 * 60 * 60;
 constexpr std::int64_t kDefaultScreenshotFrames = 90;
 // A stall (a dragged window, a breakpoint) counts as this much game time at most.
 constexpr float kLongestFrame = 0.1f;
+
+// The game time that a number of headless frames makes, as "0.7 s", "30 min" or "50 h 0 min".
+std::string gameTime(std::int64_t frames) {
+  const double seconds = static_cast<double>(frames) * kHeadlessFrameTime;
+  char text[48];
+  if (seconds < 120.0) {
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+  } else if (seconds < 7200.0) {
+    std::snprintf(text, sizeof text, "%.0f min", seconds / 60.0);
+  } else {
+    const auto minutes = static_cast<std::int64_t>(seconds / 60.0);
+    std::snprintf(text, sizeof text, "%lld h %lld min", static_cast<long long>(minutes / 60),
+                  static_cast<long long>(minutes % 60));
+  }
+  return text;
+}
+
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {}
@@ -96,8 +120,9 @@ bool Application::setUp() {
   auto& app = runtime.services().own(std::make_unique<engine::AppServices>());
   app.setPlatform(options_.platform);
   app.setIdentifier(app_identity::kApplicationId);
-  app.setDeviceLanguage(engine::languageFromEnvironment());
+  app.setDeviceLanguage(options_.deviceLanguage.value_or(engine::sdl::deviceLanguage()));
   app.setUrlOpening(!options_.headless);
+  if (options_.platform == engine::Platform::Android) setUpBridge(app);
 
   // A screenshot run draws through the offscreen driver and, like a headless run, plays no sound.
   const bool offscreen = options_.screenshot.has_value();
@@ -135,12 +160,45 @@ bool Application::setUp() {
   return true;
 }
 
+std::int64_t Application::headlessFrameLimit() const {
+  if (options_.frames) return *options_.frames;
+  if (!options_.autoplay) return kDefaultHeadlessFrames;
+  const std::int64_t levels = std::max<std::int64_t>(options_.levels.value_or(1), 1);
+  if (levels > std::numeric_limits<std::int64_t>::max() / kAutoplayFramesPerLevel)
+    return std::numeric_limits<std::int64_t>::max();
+  return levels * kAutoplayFramesPerLevel;
+}
+
+// The phone's framework, simulated. Its alarm really starts the game again, with the options of
+// this run less the scripted input (which would play the same restart again). A finished
+// activity or a killed process ends the run after its frame, like a quit: the summary is printed
+// and the store saved on the way out.
+void Application::setUpBridge(engine::AppServices& app) {
+  namespace bridge = engine::bridge;
+  auto& android = runtime_->services().own(std::make_unique<bridge::SimulatedAndroid>(std::string(app.identifier())));
+  runtime_->services().provide<bridge::Bridge>(&android);
+  android.setLauncher(
+      std::make_unique<bridge::ProcessLauncher>(bridge::withoutOption(bridge::launchCommand(), "--input")));
+  android.setProcessEndHandler([&app] { app.quit(); });
+  if (options_.bridgeFail) android.failRestartStep(*options_.bridgeFail);
+}
+
 void Application::runHeadless() {
-  const std::int64_t frames = options_.frames.value_or(options_.autoplay ? kAutoplayFrameCap : kDefaultHeadlessFrames);
+  const std::int64_t frames = headlessFrameLimit();
   while (framesRun_ < frames && !engine::app().quitRequested()) {
     runtime_->runFrame(kHeadlessFrameTime);
     ++framesRun_;
   }
+  if (engine::app().quitRequested()) return;
+  std::string line = "ringfall: the run stopped at its time limit of " + std::to_string(frames) + " frames (" +
+                     gameTime(frames) + " of game time)";
+  if (options_.levels) {
+    RunTally* tally = runtime_->services().find<RunTally>();
+    if (tally) tally->observe();
+    line += " after " + std::to_string(tally ? tally->levelsCompleted() : 0) + " of " +
+            std::to_string(*options_.levels) + " levels";
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Application::runWindowed() {

@@ -12,6 +12,7 @@ class PreferenceStore;
 class AudioOutput;
 class UiInput;
 class NullRenderer;
+class AppServices;
 namespace sdl {
 class GameWindow;
 }
@@ -32,6 +33,9 @@ class Application {
 
  private:
   bool setUp();
+  // Frames a headless run may take: --frames, else the default for its kind.
+  std::int64_t headlessFrameLimit() const;
+  void setUpBridge(engine::AppServices& app);
   void runHeadless();
   void runWindowed();
   void shutDown();

@@ -5,8 +5,10 @@
 #include "app/options.h"
 #include "app/table_dump.h"
 #include "app/text_check/text_check.h"
+#include "platform/bridge/launch_command.h"
 
 int main(int argc, char** argv) {
+  engine::bridge::rememberLaunch(argc, argv);
   ParseResult parsed = parseOptions(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());

@@ -2,9 +2,14 @@
 
 #include <initializer_list>
 
+#include "game/pref_keys.h"
 #include "helix/game_manager3.h"
+#include "localization/language_table.h"
+#include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
 #include "platform/online/local_banner_ads.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/ui/widgets.h"
 #include "services/ad_units.h"
 #include "shell/game_manager.h"
 #include "shell/main_manager.h"
@@ -17,6 +22,30 @@ void addIfShown(nlohmann::json& names, const engine::ObjectRef& panel) {
 }
 
 }  // namespace
+
+nlohmann::json languageReport() {
+  const std::int32_t stored =
+      engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
+  const Language* selected = selectLanguage(stored, engine::app().deviceLanguage());
+  return selected ? nlohmann::json(std::string(selected->key)) : nlohmann::json(nullptr);
+}
+
+nlohmann::json labelReport(engine::Runtime& runtime) {
+  nlohmann::json labels = nlohmann::json::object();
+  runtime.forEachObject([&](const engine::Object& object) {
+    if (const auto* label = object.getComponent<engine::Label>()) labels[object.name()] = label->text();
+  });
+  return labels;
+}
+
+nlohmann::json disabledButtons(engine::Runtime& runtime) {
+  nlohmann::json names = nlohmann::json::array();
+  runtime.forEachObject([&](const engine::Object& object) {
+    const auto* button = object.getComponent<engine::Button>();
+    if (button && !button->interactable) names.push_back(object.name());
+  });
+  return names;
+}
 
 nlohmann::json bannerReport(engine::Runtime& runtime) {
   const auto* local =
@@ -40,7 +69,9 @@ nlohmann::json bannerReport(engine::Runtime& runtime) {
 nlohmann::json shownPanels(engine::Runtime& runtime) {
   nlohmann::json names = nlohmann::json::array();
   if (const auto* menu = runtime.findFirst<MainManager>()) {
-    for (const auto* panel : {&menu->helpObj, &menu->GoogleObj, &menu->EscapeExitPannel}) addIfShown(names, *panel);
+    for (const auto* panel :
+         {&menu->helpObj, &menu->GoogleObj, &menu->EscapeExitPannel, &menu->languageObj, &menu->languageConfirmObj})
+      addIfShown(names, *panel);
   }
   if (const auto* menu = runtime.findFirst<GameManager>()) {
     for (const auto* panel :

@@ -10,3 +10,10 @@ class Runtime;
 // and "middle") and the names of the menu panels on screen, in the menus' field order.
 nlohmann::json bannerReport(engine::Runtime& runtime);
 nlohmann::json shownPanels(engine::Runtime& runtime);
+
+// The column key of the language in force, or null.
+nlohmann::json languageReport();
+// Every label of the loaded scene, object name to the text it shows.
+nlohmann::json labelReport(engine::Runtime& runtime);
+// The names of the buttons that cannot be pressed.
+nlohmann::json disabledButtons(engine::Runtime& runtime);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,10 +30,29 @@ struct Options {
   std::optional<std::string> scenario;
   // Print the text table in this file as the game reads it, then exit.
   std::optional<std::string> dumpTable;
+  // The device language the game is told, instead of the system's.
+  std::optional<engine::SystemLanguage> deviceLanguage;
+  // With --platform android: the numbered step of the restart through the alarm service whose
+  // framework calls fail.
+  std::optional<int> bridgeFail;
   // Report every text problem of the 30 languages, then exit.
   bool checkTexts = false;
   bool help = false;
 };
+
+// One command-line option: the table of them is both what the parser knows and what --help
+// prints. An option with a value word takes its value as the next argument or after '='
+// ("--frames 60", "--frames=60"); a switch (no value word) takes none.
+struct OptionSpec {
+  std::string_view name;
+  std::string_view value;
+  // One or more lines, split by '\n'.
+  std::string_view help;
+  // Sets the option (a switch gets an empty value); returns the error, or an empty string.
+  std::string (*apply)(Options& options, std::string_view value);
+};
+
+std::span<const OptionSpec> optionTable();
 
 struct ParseResult {
   std::optional<Options> options;
@@ -39,4 +60,5 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(int argc, const char* const* argv);
+// The text of --help.
 std::string usage();

@@ -4,6 +4,17 @@
 
 engine::Ref<AudioManager> AudioManager::instance;
 
+namespace {
+
+std::map<std::string, int>& playTally() {
+  static std::map<std::string, int> tally;
+  return tally;
+}
+
+}  // namespace
+
+const std::map<std::string, int>& AudioManager::plays() { return playTally(); }
+
 void AudioManager::start() {
   if (instance.exists()) {
     engine::runtime().remove(object());
@@ -24,9 +35,11 @@ void AudioManager::start() {
 
 void AudioManager::Play(std::string_view sound) {
   for (Sound& entry : sounds) {
-    if (entry.name == sound) {
-      if (auto* source = entry.source.get()) source->play();
-      return;
-    }
+    if (entry.name != sound) continue;
+    auto* source = entry.source.get();
+    if (!source) return;
+    source->play();
+    if (source->clip() && source->isActiveAndEnabled()) ++playTally()[entry.name];
+    return;
   }
 }

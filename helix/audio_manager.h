@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,4 +31,8 @@ class AudioManager : public engine::Component {
   void start() override;
   // Plays the first entry whose name matches exactly; unknown names play nothing.
   void Play(std::string_view sound);
+
+  // How many times each entry has started in this process, by name, counting only starts a
+  // player hears: none from a switched-off registry or an entry without a clip.
+  static const std::map<std::string, int>& plays();
 };

@@ -13,6 +13,7 @@ struct Language {
   std::string_view handler;  // the button operation that chooses it
   std::string_view name;     // in English, for logs and tools
   std::string_view key;      // its column in the text tables
+  std::string_view ownName;  // as its speakers write it, for its button
 };
 
 inline constexpr int kLanguageCount = 30;

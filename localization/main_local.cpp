@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/text/text_language.h"
 
 namespace {
 
@@ -51,6 +52,41 @@ std::array<engine::ObjectRef*, 30> MainLocal::languageButtons() {
           &Laguagebuttn25, &Laguagebuttn26, &Laguagebuttn27, &Laguagebuttn28, &Laguagebuttn29, &Laguagebuttn30};
 }
 
+MainLocal::Handler MainLocal::handlerFor(std::int32_t number) {
+  static constexpr std::array<Handler, 30> kHandlers = {&MainLocal::EnglishLANGUAGE,
+                                                        &MainLocal::JapaneseLANGUAGE,
+                                                        &MainLocal::KoreanLANGUAGE,
+                                                        &MainLocal::ARABICLANGUAGE,
+                                                        &MainLocal::CZECHLANGUAGE,
+                                                        &MainLocal::DANISHLANGUAGE,
+                                                        &MainLocal::GERMANLANGUAGE,
+                                                        &MainLocal::GREEKLANGUAGE,
+                                                        &MainLocal::SPANISHLANGUAGE,
+                                                        &MainLocal::FINNISHLANGUAGE,
+                                                        &MainLocal::FRENCHLANGUAGE,
+                                                        &MainLocal::HEBREWLANGUAGE,
+                                                        &MainLocal::HINDILANGUAGE,
+                                                        &MainLocal::SERBOCROATIANLANGUAGE,
+                                                        &MainLocal::HUNGARIANLANGUAGE,
+                                                        &MainLocal::INDONESIANLANGUAGE,
+                                                        &MainLocal::ITALIANLANGUAGE,
+                                                        &MainLocal::DUTCHLANGUAGE,
+                                                        &MainLocal::NORWEGIANLANGUAGE,
+                                                        &MainLocal::POLISHLANGUAGE,
+                                                        &MainLocal::PORTUGUESELANGUAGE,
+                                                        &MainLocal::ROMANIANLANGUAGE,
+                                                        &MainLocal::RUSSIANLANGUAGE,
+                                                        &MainLocal::SLOVAKLANGUAGE,
+                                                        &MainLocal::SWEDISHLANGUAGE,
+                                                        &MainLocal::THAILANGUAGE,
+                                                        &MainLocal::TURKISHLANGUAGE,
+                                                        &MainLocal::VIETNAMESELANGUAGE,
+                                                        &MainLocal::CHINESESIMPLIFIEDLANGUAGE,
+                                                        &MainLocal::CHINESETRADITIONALLANGUAGE};
+  if (number < 1 || number > 30) return nullptr;
+  return kHandlers[static_cast<std::size_t>(number - 1)];
+}
+
 void MainLocal::awake() { language = engine::app().deviceLanguage(); }
 
 void MainLocal::start() { fillTexts(); }
@@ -59,6 +95,8 @@ void MainLocal::fillTexts() {
   LanguageStats = engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
   const CsvTable table = CSVReader::Read(kTable);
   const Language* selected = selectLanguage(LanguageStats, engine::app().deviceLanguage());
+  // The CJK faces differ by language: the same character is drawn the way its readers expect.
+  engine::setTextLanguage(selected ? selected->key : std::string_view());
   if (!selected) return;
   if (selected->number == 1) engine::log::info("영어");
   // A Thai device with nothing stored gets all of the menu in Thai, like a stored choice of Thai.

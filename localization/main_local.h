@@ -110,6 +110,10 @@ class MainLocal : public engine::Component {
   void LanguageNO();
   void AppRestart();
 
+  // The operation of the language button numbered `number` (1 to 30).
+  using Handler = void (MainLocal::*)();
+  static Handler handlerFor(std::int32_t number);
+
   // The language buttons in number order (Laguagebuttn1 first).
   std::array<engine::ObjectRef*, 30> languageButtons();
 

@@ -9,6 +9,7 @@
 #include "platform/app/app_services.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/text/text_language.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ bool StageLocal::fillTexts() {
   LanguageStats = engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
   const CsvTable table = CSVReader::Read(kTable);
   const Language* selected = selectLanguage(LanguageStats, engine::app().deviceLanguage());
+  // The CJK faces differ by language: the same character is drawn the way its readers expect.
+  engine::setTextLanguage(selected ? selected->key : std::string_view());
   if (!selected) return true;
   for (const StageTextEntry& entry : kFillList) {
     const TableText cell = tableText(table, entry.row, selected->key);

@@ -11,6 +11,8 @@
 #include "helix/level_numbers.h"
 #include "helix/players.h"
 #include "helix/rotator.h"
+#include "localization/stage_local.h"
+#include "localization/table_labels.h"
 #include "platform/core/runtime.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/rigidbody.h"
@@ -27,6 +29,7 @@
 #include "scenes/in_game_menu_ui.h"
 #include "scenes/scene_builders.h"
 #include "scenes/sound_registry.h"
+#include "scenes/stage_texts.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -128,9 +131,13 @@ void buildGameScene(engine::Runtime& runtime) {
   addCamera(runtime, ball, colors);
 
   auto& menu = runtime.createObject("GameManager").addComponent<GameManager>();
-  buildInGameMenu(runtime, menu);
+  auto& local = runtime.createObject("StageLocal").addComponent<StageLocal>();
+  giveStartingTexts(local);
+  auto& texts = runtime.createObject("GameTexts").addComponent<TableLabels>();
+  buildInGameMenu(runtime, menu, local, texts);
   // The sound switch turns the effects off with the music: it deactivates the registry that
-  // serves, which the ball and the rings then no longer find.
+  // serves, which then starts no sound. The menu comes after the ball, so the ball has found the
+  // registry before the menu's start applies the stored switch.
   menu.SoundManager = sounds;
-  buildGameHud(runtime, run, menu, colors);
+  buildGameHud(runtime, run, menu, local, colors);
 }

@@ -1,5 +1,6 @@
 #include "scenes/help_pages.h"
 
+#include <cstddef>
 #include <string>
 
 #include "platform/core/runtime.h"
@@ -25,25 +26,32 @@ HelpPages buildHelpPages(engine::Runtime& runtime) {
   HelpPages help;
   help.panel = &panel(runtime, "HelpPanel");
   engine::Object& helpCard = card(runtime, "HelpCard", *help.panel, {{0.5f, 0.5f}, {0.0f, -40.0f}, {940.0f, 1300.0f}});
-  label(runtime, "HelpTitle", helpCard, {{0.5f, 1.0f}, {0.0f, -50.0f}, {800.0f, 110.0f}}, "How to play", 72.0f,
-        colors::kText, true);
+  help.title = &label(runtime, "HelpTitle", helpCard, {{0.5f, 1.0f}, {0.0f, -40.0f}, {800.0f, 80.0f}}, "Help", 48.0f,
+                      colors::kDimText, true);
+  help.subtitle = &label(runtime, "HelpSubtitle", helpCard, {{0.5f, 1.0f}, {0.0f, -120.0f}, {820.0f, 100.0f}},
+                         "How to play", 68.0f, colors::kText, true);
   for (int i = 0; i < 3; ++i) {
+    const auto n = static_cast<std::size_t>(i);
     engine::Object& page =
-        node(runtime, "HelpPage" + std::to_string(i + 1), &helpCard, {{0.5f, 0.5f}, {0.0f, 60.0f}, {860.0f, 820.0f}});
-    label(runtime, "HelpPageTitle", page, {{0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 100.0f}}, kPages[i].title, 60.0f,
-          colors::kPrimary, true);
-    label(runtime, "HelpPageText", page, {{0.5f, 0.5f}, {0.0f, -20.0f}, {820.0f, 480.0f}}, kPages[i].body, 46.0f);
-    label(runtime, "HelpPageNumber", page, {{0.5f, 0.0f}, {0.0f, 20.0f}, {300.0f, 70.0f}},
-          std::to_string(i + 1) + " / 3", 40.0f, colors::kDimText);
+        node(runtime, "HelpPage" + std::to_string(i + 1), &helpCard, {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 820.0f}});
+    help.pageTitles[n] =
+        &label(runtime, "HelpPageTitle" + std::to_string(i + 1), page, {{0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 100.0f}},
+               kPages[i].title, 60.0f, colors::kPrimary, true);
+    help.pageTexts[n] = &label(runtime, "HelpPageText" + std::to_string(i + 1), page,
+                               {{0.5f, 0.5f}, {0.0f, -20.0f}, {820.0f, 480.0f}}, kPages[i].body, 46.0f);
+    help.pageNumbers[n] =
+        &label(runtime, "HelpPageNumber" + std::to_string(i + 1), page, {{0.5f, 0.0f}, {0.0f, 20.0f}, {300.0f, 70.0f}},
+               std::to_string(i + 1) + " / 3", 40.0f, colors::kDimText);
     page.setActive(i == 0);
-    help.pages[static_cast<std::size_t>(i)] = &page;
+    help.pages[n] = &page;
   }
   help.previousButton = &button(runtime, "HelpLeftButton", helpCard, {{0.0f, 0.0f}, {50.0f, 50.0f}, {180.0f, 160.0f}},
                                 "<", colors::kSecondary, {})
                              .object();
-  help.closeButton = &button(runtime, "HelpCloseButton", helpCard, {{0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 160.0f}},
-                             "CLOSE", colors::kPrimary, {})
-                          .object();
+  engine::Button& close = button(runtime, "HelpCloseButton", helpCard, {{0.5f, 0.0f}, {0.0f, 50.0f}, {420.0f, 160.0f}},
+                                 "CLOSE", colors::kPrimary, {});
+  help.closeButton = &close.object();
+  help.closeCaption = captionOf(close);
   help.nextButton = &button(runtime, "HelpRightButton", helpCard, {{1.0f, 0.0f}, {-50.0f, 50.0f}, {180.0f, 160.0f}},
                             ">", colors::kSecondary, {})
                          .object();

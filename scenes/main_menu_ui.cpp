@@ -1,7 +1,13 @@
 #include "scenes/main_menu_ui.h"
 
+#include <string>
+
+#include "localization/language_table.h"
+#include "localization/main_local.h"
+#include "localization/table_labels.h"
 #include "platform/core/runtime.h"
 #include "scenes/help_pages.h"
+#include "scenes/text_rows.h"
 #include "scenes/ui_kit.h"
 #include "shell/main_manager.h"
 
@@ -13,97 +19,230 @@ void bind(engine::Object* buttonObject, std::function<void()> handler) {
   if (auto* b = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) b->onClick = std::move(handler);
 }
 
+struct Menu {
+  engine::Runtime& runtime;
+  MainManager& manager;
+  MainLocal& local;
+  TableLabels& texts;
+
+  void text(engine::Label* label, std::size_t row, std::vector<std::string> arguments = {}) {
+    if (label) texts.entries.push_back({*label, row, std::move(arguments)});
+  }
+  // A button whose caption is a label of the language component.
+  engine::Button& button(std::string name, engine::Object& parent, Place place, std::string caption, glm::vec4 color,
+                         std::function<void()> handler, engine::Ref<engine::Label> MainLocal::*field) {
+    engine::Button& made =
+        ui_kit::button(runtime, std::move(name), parent, place, std::move(caption), color, std::move(handler));
+    if (engine::Label* shown = captionOf(made); shown && field) local.*field = named(*shown, fieldName(field));
+    return made;
+  }
+  static std::string fieldName(engine::Ref<engine::Label> MainLocal::*field);
+};
+
+// The label objects go by the names of the fields that hold them.
+std::string Menu::fieldName(engine::Ref<engine::Label> MainLocal::*field) {
+  struct Name {
+    engine::Ref<engine::Label> MainLocal::*field;
+    const char* name;
+  };
+  static const Name kNames[] = {
+      {&MainLocal::GameTitleText, "GameTitleText"},
+      {&MainLocal::MainSettingsText, "MainSettingsText"},
+      {&MainLocal::ReviewsText, "ReviewsText"},
+      {&MainLocal::HelpsText, "HelpsText"},
+      {&MainLocal::TermsofservicesText, "TermsofservicesText"},
+      {&MainLocal::privacypolicyText, "privacypolicyText"},
+      {&MainLocal::GameEndText, "GameEndText"},
+      {&MainLocal::SoundONText, "SoundONText"},
+      {&MainLocal::SoundOFFText, "SoundOFFText"},
+      {&MainLocal::LanguageNameText, "LanguageNameText"},
+      {&MainLocal::LanguageChoiceText, "LanguageChoiceText"},
+      {&MainLocal::LanguageyesnoText, "LanguageyesnoText"},
+      {&MainLocal::HelpStringText1, "HelpStringText1"},
+      {&MainLocal::HelpStringText2, "HelpStringText2"},
+      {&MainLocal::HelpStringText3, "HelpStringText3"},
+      {&MainLocal::GameStartText, "GameStartText"},
+      {&MainLocal::ScoreText, "ScoreText"},
+      {&MainLocal::BestSocreText, "BestSocreText"},
+  };
+  for (const Name& n : kNames) {
+    if (n.field == field) return n.name;
+  }
+  return "Label";
+}
+
 // The title, the two scores and the way into the game.
-void buildFront(engine::Runtime& runtime, MainManager& menu, engine::Object& screen) {
-  label(runtime, "Title", screen, {{0.5f, 1.0f}, {0.0f, -300.0f}, {980.0f, 200.0f}}, "RINGFALL", 150.0f,
-        colors::kPrimary, true);
-  label(runtime, "Tagline", screen, {{0.5f, 1.0f}, {0.0f, -470.0f}, {980.0f, 80.0f}}, "Drop through the tower", 48.0f,
-        colors::kDimText);
+void buildFront(Menu& m, engine::Object& screen) {
+  engine::Runtime& runtime = m.runtime;
+  m.local.GameTitleText = label(runtime, "GameTitleText", screen, {{0.5f, 1.0f}, {0.0f, -300.0f}, {980.0f, 200.0f}},
+                                "RINGFALL", 150.0f, colors::kPrimary, true);
+  m.text(&label(runtime, "Tagline", screen, {{0.5f, 1.0f}, {0.0f, -470.0f}, {980.0f, 80.0f}}, "Drop through the tower",
+                48.0f, colors::kDimText),
+         expp_rows::kTagline);
 
   engine::Object& scores = card(runtime, "ScoreCard", screen, {{0.5f, 0.5f}, {0.0f, 170.0f}, {860.0f, 380.0f}});
   engine::Object& best = node(runtime, "Best", &scores, {{0.25f, 0.5f}, {0.0f, 0.0f}, {400.0f, 320.0f}});
-  label(runtime, "BestCaption", best, {{0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 70.0f}}, "BEST", 48.0f, colors::kDimText,
-        true);
-  menu.bestScoreText = label(runtime, "BestScoreText", best, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0",
-                             130.0f, colors::kPrimary, true);
+  m.local.BestSocreText = label(runtime, "BestSocreText", best, {{0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 70.0f}}, "BEST",
+                                48.0f, colors::kDimText, true);
+  m.manager.bestScoreText = label(runtime, "BestScoreValue", best, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0",
+                                  130.0f, colors::kPrimary, true);
   engine::Object& last = node(runtime, "Last", &scores, {{0.75f, 0.5f}, {0.0f, 0.0f}, {400.0f, 320.0f}});
-  label(runtime, "LastCaption", last, {{0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 70.0f}}, "LAST", 48.0f, colors::kDimText,
-        true);
-  menu.ScoreText = label(runtime, "LastScoreText", last, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0", 130.0f,
-                         colors::kText, true);
+  m.local.ScoreText = label(runtime, "ScoreText", last, {{0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 70.0f}}, "LAST", 48.0f,
+                            colors::kDimText, true);
+  m.manager.ScoreText = label(runtime, "LastScoreValue", last, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0",
+                              130.0f, colors::kText, true);
 
-  button(runtime, "PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -260.0f}, {660.0f, 220.0f}}, "PLAY", colors::kPrimary,
-         call(menu, &MainManager::GameStart));
+  m.button("PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -260.0f}, {660.0f, 220.0f}}, "PLAY", colors::kPrimary,
+           call(m.manager, &MainManager::GameStart), &MainLocal::GameStartText);
 }
 
-// Sound switch, help, game services and exit along the bottom.
-void buildBottomRow(engine::Runtime& runtime, MainManager& menu, engine::Object& screen) {
-  const glm::vec2 size{230.0f, 170.0f};
+// Sound switch, help, language, settings and exit along the bottom.
+void buildBottomRow(Menu& m, engine::Object& screen) {
+  const glm::vec2 size{196.0f, 170.0f};
   const auto at = [&](float x) { return Place{{0.5f, 0.0f}, {x, 200.0f}, size}; };
-  menu.SoundOnObj = button(runtime, "SoundOnButton", screen, at(-375.0f), "Sound on", colors::kSecondary,
-                           call(menu, &MainManager::SoundOnButton))
-                        .object();
-  engine::Object& soundOff = button(runtime, "SoundOffButton", screen, at(-375.0f), "Sound off", colors::kSecondary,
-                                    call(menu, &MainManager::SoundOffButton))
+  m.manager.SoundOnObj = m.button("SoundOnButton", screen, at(-424.0f), "Sound on", colors::kSecondary,
+                                  call(m.manager, &MainManager::SoundOnButton), &MainLocal::SoundONText)
+                             .object();
+  engine::Object& soundOff = m.button("SoundOffButton", screen, at(-424.0f), "Sound off", colors::kSecondary,
+                                      call(m.manager, &MainManager::SoundOffButton), &MainLocal::SoundOFFText)
                                  .object();
   soundOff.setActive(false);
-  menu.SoundOffObj = soundOff;
-  button(runtime, "HelpButton", screen, at(-125.0f), "Help", colors::kSecondary,
-         call(menu, &MainManager::MainHelpButton));
-  button(runtime, "GamesButton", screen, at(125.0f), "Games", colors::kSecondary,
-         call(menu, &MainManager::GooglePannelOpen));
-  button(runtime, "ExitButton", screen, at(375.0f), "Exit", colors::kSecondary, call(menu, &MainManager::ExitButton));
+  m.manager.SoundOffObj = soundOff;
+  m.button("HelpButton", screen, at(-212.0f), "Help", colors::kSecondary, call(m.manager, &MainManager::MainHelpButton),
+           &MainLocal::HelpsText);
+  m.button("LanguageButton", screen, at(0.0f), "English", colors::kSecondary,
+           call(m.local, &MainLocal::LANGUAGEPannelOpen), &MainLocal::LanguageNameText);
+  m.text(captionOf(ui_kit::button(m.runtime, "SettingsButton", screen, at(212.0f), "Settings", colors::kSecondary,
+                                  call(m.manager, &MainManager::GooglePannelOpen))),
+         expp_rows::kSettings);
+  m.text(captionOf(ui_kit::button(m.runtime, "ExitButton", screen, at(424.0f), "Exit", colors::kSecondary,
+                                  call(m.manager, &MainManager::ExitButton))),
+         expp_rows::kExit);
 }
 
-void buildHelp(engine::Runtime& runtime, MainManager& menu) {
-  HelpPages help = buildHelpPages(runtime);
+void buildHelp(Menu& m) {
+  HelpPages help = buildHelpPages(m.runtime);
   help.panel->setActive(false);
-  menu.helpObj = help.panel;
-  menu.HelpImg1 = help.pages[0];
-  menu.HelpImg2 = help.pages[1];
-  menu.HelpImg3 = help.pages[2];
-  bind(help.previousButton, call(menu, &MainManager::LeftHelpBtn));
-  bind(help.nextButton, call(menu, &MainManager::RightHelpBtn));
-  bind(help.closeButton, call(menu, &MainManager::MainHelpButtonExit));
+  m.manager.helpObj = help.panel;
+  m.manager.HelpImg1 = help.pages[0];
+  m.manager.HelpImg2 = help.pages[1];
+  m.manager.HelpImg3 = help.pages[2];
+  bind(help.previousButton, call(m.manager, &MainManager::LeftHelpBtn));
+  bind(help.nextButton, call(m.manager, &MainManager::RightHelpBtn));
+  bind(help.closeButton, call(m.manager, &MainManager::MainHelpButtonExit));
+  m.local.HelpStringText1 = named(*help.pageTexts[0], "HelpStringText1");
+  m.local.HelpStringText2 = named(*help.pageTexts[1], "HelpStringText2");
+  m.local.HelpStringText3 = named(*help.pageTexts[2], "HelpStringText3");
+  m.text(help.title, expp_rows::kHelp);
+  m.text(help.subtitle, expp_rows::kHelpTitle);
+  for (std::size_t i = 0; i < 3; ++i) {
+    m.text(help.pageTitles[i], expp_rows::kHelpPageTitle1 + i);
+    m.text(help.pageNumbers[i], expp_rows::kPageCounter, {std::to_string(i + 1), "3"});
+  }
+  m.text(help.closeCaption, expp_rows::kClose);
 }
 
-// The game-services panel; its sign-in controls join it with the game-services client.
-void buildSignIn(engine::Runtime& runtime, MainManager& menu) {
-  engine::Object& signIn = panel(runtime, "SignInPanel");
-  engine::Object& box = card(runtime, "SignInCard", signIn, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 700.0f}});
-  label(runtime, "SignInTitle", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}}, "Game services", 68.0f,
-        colors::kText, true);
-  label(runtime, "SignInText", box, {{0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 220.0f}},
-        "Sign in to keep your achievements\nand see the leaderboards.", 44.0f, colors::kDimText);
-  button(runtime, "SignInCloseButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {480.0f, 170.0f}}, "CLOSE", colors::kPrimary,
-         call(menu, &MainManager::GooglePannelExit));
-  signIn.setActive(false);
-  menu.GoogleObj = signIn;
+// Settings: the game services and the outside pages.
+void buildSettings(Menu& m) {
+  engine::Runtime& runtime = m.runtime;
+  engine::Object& settings = panel(runtime, "SignInPanel");
+  engine::Object& box = card(runtime, "SignInCard", settings, {{0.5f, 0.5f}, {0.0f, 0.0f}, {920.0f, 1280.0f}});
+  m.local.MainSettingsText = label(runtime, "MainSettingsText", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 110.0f}},
+                                   "Settings", 72.0f, colors::kText, true);
+  m.text(&label(runtime, "SignInTitle", box, {{0.5f, 1.0f}, {0.0f, -200.0f}, {820.0f, 80.0f}}, "Game services", 52.0f,
+                colors::kPrimary, true),
+         expp_rows::kGameServices);
+  m.text(&label(runtime, "SignInText", box, {{0.5f, 1.0f}, {0.0f, -330.0f}, {820.0f, 160.0f}},
+                "Sign in to keep your achievements and see the leaderboards.", 42.0f, colors::kDimText),
+         expp_rows::kSignInPrompt);
+  const glm::vec2 linkSize{640.0f, 140.0f};
+  m.button("ReviewsButton", box, {{0.5f, 1.0f}, {0.0f, -530.0f}, linkSize}, "Rate", colors::kSecondary,
+           call(m.manager, &MainManager::MoreGames), &MainLocal::ReviewsText);
+  m.button("TermsButton", box, {{0.5f, 1.0f}, {0.0f, -690.0f}, linkSize}, "Terms of service", colors::kSecondary,
+           call(m.manager, &MainManager::Servicebutton), &MainLocal::TermsofservicesText);
+  m.button("PrivacyButton", box, {{0.5f, 1.0f}, {0.0f, -850.0f}, linkSize}, "Privacy policy", colors::kSecondary,
+           call(m.manager, &MainManager::Privacybutton), &MainLocal::privacypolicyText);
+  m.text(captionOf(ui_kit::button(runtime, "SignInCloseButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {480.0f, 170.0f}},
+                                  "CLOSE", colors::kPrimary, call(m.manager, &MainManager::GooglePannelExit))),
+         expp_rows::kClose);
+  settings.setActive(false);
+  m.manager.GoogleObj = settings;
+}
+
+// Thirty buttons, each in its own language and script, in three columns.
+void buildLanguages(Menu& m) {
+  engine::Runtime& runtime = m.runtime;
+  engine::Object& languages = panel(runtime, "LanguagePanel");
+  engine::Object& box = card(runtime, "LanguageCard", languages, {{0.5f, 0.5f}, {0.0f, -90.0f}, {1020.0f, 1640.0f}});
+  m.local.LanguageChoiceText =
+      label(runtime, "LanguageChoiceText", box, {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f}}, "Choose a language",
+            62.0f, colors::kText, true);
+  const std::array<engine::ObjectRef*, 30> buttons = m.local.languageButtons();
+  for (const Language& language : languageTable()) {
+    const int index = language.number - 1;
+    const float x = static_cast<float>(index % 3 - 1) * 320.0f;
+    const float y = -150.0f - static_cast<float>(index / 3) * 128.0f;
+    engine::Button& b = ui_kit::button(runtime, "Laguagebuttn" + std::to_string(language.number), box,
+                                       {{0.5f, 1.0f}, {x, y}, {300.0f, 120.0f}}, std::string(language.ownName),
+                                       colors::kSecondary, call(m.local, MainLocal::handlerFor(language.number)));
+    if (engine::Label* caption = captionOf(b)) caption->language = std::string(language.key);
+    *buttons[static_cast<std::size_t>(index)] = b.object();
+  }
+  m.text(captionOf(ui_kit::button(runtime, "LanguageCloseButton", box, {{0.5f, 0.0f}, {0.0f, 30.0f}, {480.0f, 130.0f}},
+                                  "CLOSE", colors::kPrimary, call(m.local, &MainLocal::LANGUAGEPannelExit))),
+         expp_rows::kClose);
+  languages.setActive(false);
+  m.local.LANGUAGEPannelObj = languages;
+  m.manager.languageObj = languages;
+
+  engine::Object& confirm = panel(runtime, "LanguageConfirmPanel");
+  engine::Object& question =
+      card(runtime, "LanguageConfirmCard", confirm, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 660.0f}});
+  m.local.LanguageyesnoText =
+      label(runtime, "LanguageyesnoText", question, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 200.0f}},
+            "Restart the game in this language?", 58.0f, colors::kText, true);
+  m.text(
+      captionOf(ui_kit::button(runtime, "LanguageYesButton", question, {{0.5f, 0.0f}, {0.0f, 250.0f}, {620.0f, 170.0f}},
+                               "YES", colors::kPrimary, call(m.local, &MainLocal::LanguageOK))),
+      expp_rows::kYes);
+  m.text(
+      captionOf(ui_kit::button(runtime, "LanguageNoButton", question, {{0.5f, 0.0f}, {0.0f, 60.0f}, {620.0f, 150.0f}},
+                               "NO", colors::kSecondary, call(m.local, &MainLocal::LanguageNO))),
+      expp_rows::kNo);
+  confirm.setActive(false);
+  m.local.LANGUAGEPYesorNo = confirm;
+  m.manager.languageConfirmObj = confirm;
 }
 
 // The exit confirmation sits low, under the middle banner that opens with it.
-void buildExit(engine::Runtime& runtime, MainManager& menu) {
+void buildExit(Menu& m) {
+  engine::Runtime& runtime = m.runtime;
   engine::Object& exit = panel(runtime, "ExitPanel");
   engine::Object& box = card(runtime, "ExitCard", exit, {{0.5f, 0.0f}, {0.0f, 240.0f}, {900.0f, 660.0f}});
-  label(runtime, "ExitTitle", box, {{0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 110.0f}}, "Leave the game?", 68.0f,
-        colors::kText, true);
-  button(runtime, "ExitNoButton", box, {{0.5f, 0.0f}, {0.0f, 250.0f}, {620.0f, 180.0f}}, "KEEP PLAYING",
-         colors::kPrimary, call(menu, &MainManager::EscapebuttonNo));
-  button(runtime, "ExitYesButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {620.0f, 150.0f}}, "QUIT", colors::kSecondary,
-         call(menu, &MainManager::EscapebuttonYes));
+  m.local.GameEndText = label(runtime, "GameEndText", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 140.0f}},
+                              "Leave the game?", 64.0f, colors::kText, true);
+  m.text(captionOf(ui_kit::button(runtime, "ExitNoButton", box, {{0.5f, 0.0f}, {0.0f, 250.0f}, {620.0f, 180.0f}},
+                                  "KEEP PLAYING", colors::kPrimary, call(m.manager, &MainManager::EscapebuttonNo))),
+         expp_rows::kKeepPlaying);
+  m.text(captionOf(ui_kit::button(runtime, "ExitYesButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {620.0f, 150.0f}},
+                                  "QUIT", colors::kSecondary, call(m.manager, &MainManager::EscapebuttonYes))),
+         expp_rows::kQuit);
   exit.setActive(false);
-  menu.EscapeExitPannel = exit;
+  m.manager.EscapeExitPannel = exit;
 }
 
 }  // namespace
 
-void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu) {
+void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts) {
+  texts.table = "expp";
+  Menu m{runtime, menu, local, texts};
   engine::Object& screen = runtime.createObject("MainMenu");
   screen.addComponent<engine::UiRect>().stretch = true;
   screen.addComponent<engine::Image>().color = {0.07f, 0.09f, 0.18f, 1.0f};
-  buildFront(runtime, menu, screen);
-  buildBottomRow(runtime, menu, screen);
-  buildHelp(runtime, menu);
-  buildSignIn(runtime, menu);
-  buildExit(runtime, menu);
+  buildFront(m, screen);
+  buildBottomRow(m, screen);
+  buildHelp(m);
+  buildSettings(m);
+  buildExit(m);
+  buildLanguages(m);
 }

@@ -1,3 +1,5 @@
+#include "localization/main_local.h"
+#include "localization/table_labels.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/runtime.h"
 #include "scenes/main_menu_ui.h"
@@ -16,5 +18,7 @@ void buildMainScene(engine::Runtime& runtime) {
   engine::Object& music = addSceneMusic(runtime, "Music");
   auto& menu = runtime.createObject("MainManager").addComponent<MainManager>();
   menu.basicSound = music.getComponent<engine::AudioSource>();
-  buildMainMenuUi(runtime, menu);
+  auto& local = runtime.createObject("MainLocal").addComponent<MainLocal>();
+  auto& texts = runtime.createObject("MenuTexts").addComponent<TableLabels>();
+  buildMainMenuUi(runtime, menu, local, texts);
 }

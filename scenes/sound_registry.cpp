@@ -12,6 +12,11 @@ engine::Object& addSoundRegistry(engine::Runtime& runtime) {
       {"win level", engine::loadClip("sounds/win_level.wav"), 0.9f, 1.0f, false, {}},
       {"whoosh", engine::loadClip("sounds/whoosh.wav"), 0.6f, 1.0f, false, {}},
   };
-  if (AudioManager* kept = AudioManager::instance.get()) return kept->object();
-  return object;
+  AudioManager* kept = AudioManager::instance.get();
+  if (!kept) return object;
+  // An earlier game scene's sound switch may have left the kept registry off. Every game scene
+  // starts with it on, so the ball finds it on its first frame; the in-game menu's start, later
+  // in the same frame, then applies the stored switch.
+  kept->object().setActive(true);
+  return kept->object();
 }

@@ -68,4 +68,16 @@ engine::Button& button(engine::Runtime& runtime, std::string name, engine::Objec
   return button;
 }
 
+engine::Label* captionOf(engine::Button& button) {
+  for (engine::Object* child : button.object().children()) {
+    if (auto* caption = child->getComponent<engine::Label>()) return caption;
+  }
+  return nullptr;
+}
+
+engine::Label& named(engine::Label& label, std::string name) {
+  label.object().setName(std::move(name));
+  return label;
+}
+
 }  // namespace ui_kit

@@ -51,6 +51,11 @@ engine::Label& label(engine::Runtime& runtime, std::string name, engine::Object&
 engine::Button& button(engine::Runtime& runtime, std::string name, engine::Object& parent, Place place,
                        std::string caption, glm::vec4 color, std::function<void()> handler);
 
+// The caption of a button made by button() (null when it has none).
+engine::Label* captionOf(engine::Button& button);
+// Gives a label's object the name that the label goes by (the field that holds it).
+engine::Label& named(engine::Label& label, std::string name);
+
 // A handler that calls an operation of a component for as long as the component exists.
 template <class T>
 std::function<void()> call(T& component, void (T::*operation)()) {

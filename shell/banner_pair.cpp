@@ -11,12 +11,8 @@ void showMiddleHideTop() {
 }
 
 void hideMiddleShowTop() {
-  hideMiddle();
-  if (auto* top = AdmobTop::Instance.get()) top->ShowBanner();
-}
-
-void hideMiddle() {
   if (auto* middle = AdsMiddle::Instance.get()) middle->MiddleHideBanner();
+  if (auto* top = AdmobTop::Instance.get()) top->ShowBanner();
 }
 
 }  // namespace banner_pair

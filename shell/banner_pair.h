@@ -6,8 +6,8 @@ namespace banner_pair {
 
 // A panel opened over the game: the middle banner comes up, the top one goes.
 void showMiddleHideTop();
-// The panel closed: the middle banner goes, the top one comes back.
+// The panel closed: the middle banner goes, the top one comes back. This is also the state each
+// scene starts in, whatever a panel of the scene before had left up.
 void hideMiddleShowTop();
-void hideMiddle();
 
 }  // namespace banner_pair

@@ -2,7 +2,6 @@
 // and main-menu panels, the back key and the application's pause and resume.
 #include <string>
 
-#include "game/pref_keys.h"
 #include "game/scene_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -14,28 +13,32 @@
 #include "shell/help_pager.h"
 #include "shell/panels.h"
 #include "shell/screen_setup.h"
+#include "shell/sound_switch.h"
 
 using panels::isShown;
 using panels::setShown;
 
+namespace {
+
+sound_switch::Switch soundSwitchOf(GameManager& menu) {
+  return {menu.SoundCheck, menu.SoundOnObj, menu.SoundOffObj, menu.basicSound};
+}
+
+}  // namespace
+
 void GameManager::start() {
+  // The banners outlive scene loads: a restart from the pause panel would otherwise keep the
+  // middle one over the level's badges and score.
+  banner_pair::hideMiddleShowTop();
   setShown(gameoverPannel, false);
   engine::time().setTimeScale(1.0f);
   ScreenOptimization();
-  auto& store = engine::prefs();
-  SoundCheck = store.getInt(pref_keys::kSoundCheck.name, SoundCheck);
-  if (SoundCheck == 0) {
-    engine::log::info("Sound : 0");
-    setShown(SoundOnObj, true);
-    setShown(SoundOffObj, false);
-    setShown(SoundManager, true);
-  } else if (SoundCheck == 1) {
-    engine::log::info("Sound : 1");
-    setShown(SoundOnObj, false);
-    setShown(SoundOffObj, true);
-    setShown(SoundManager, false);
+  sound_switch::applyStored(soundSwitchOf(*this));
+  if (SoundCheck == 0 || SoundCheck == 1) {
+    engine::log::info("Sound : " + std::to_string(SoundCheck));
+    setShown(SoundManager, SoundCheck == 0);
   }
-  store.save();
+  engine::prefs().save();
 }
 
 void GameManager::update() { StageBackBtn(); }
@@ -68,27 +71,12 @@ void GameManager::SopPannelExit() {
 }
 
 void GameManager::SoundOnButton() {
-  setShown(SoundOnObj, false);
-  setShown(SoundOffObj, true);
-  SoundCheck = 1;
-  auto& store = engine::prefs();
-  store.setInt(pref_keys::kSoundCheck.name, 1);
-  store.save();
-  if (auto* music = basicSound.get()) music->setMute(true);
+  sound_switch::turnOff(soundSwitchOf(*this));
   setShown(SoundManager, false);
 }
 
 void GameManager::SoundOffButton() {
-  setShown(SoundOnObj, true);
-  setShown(SoundOffObj, false);
-  SoundCheck = 0;
-  auto& store = engine::prefs();
-  store.setInt(pref_keys::kSoundCheck.name, 0);
-  store.save();
-  if (auto* music = basicSound.get()) {
-    music->setMute(false);
-    music->play();
-  }
+  sound_switch::turnOn(soundSwitchOf(*this));
   setShown(SoundManager, true);
 }
 

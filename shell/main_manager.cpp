@@ -5,41 +5,50 @@
 #include "game/pref_keys.h"
 #include "game/scene_names.h"
 #include "platform/app/app_services.h"
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/preference_store.h"
 #include "shell/back_key.h"
 #include "shell/banner_pair.h"
 #include "shell/help_pager.h"
+#include "shell/outside_links.h"
 #include "shell/panels.h"
 #include "shell/screen_setup.h"
+#include "shell/sound_switch.h"
 
 using panels::isShown;
 using panels::setShown;
 
+namespace {
+
+sound_switch::Switch soundSwitchOf(MainManager& menu) {
+  return {menu.SoundCheck, menu.SoundOnObj, menu.SoundOffObj, menu.basicSound};
+}
+
+}  // namespace
+
 void MainManager::awake() { ScreenOptimization(); }
 
 void MainManager::start() {
-  // The banners outlive scene loads: the game's pause panel may have left the middle one up.
-  banner_pair::hideMiddle();
+  // The banners outlive scene loads: the game's pause panel may have left the middle one up and
+  // the top one down.
+  banner_pair::hideMiddleShowTop();
   auto& store = engine::prefs();
   const std::int32_t best = store.getInt(pref_keys::kBestScore.name, 0);
   const std::int32_t last = store.getInt(pref_keys::kScore.name, 0);
   if (auto* label = bestScoreText.get()) label->setText(std::to_string(best));
   if (auto* label = ScoreText.get()) label->setText(std::to_string(last));
-  SoundCheck = store.getInt(pref_keys::kSoundCheck.name, SoundCheck);
-  if (SoundCheck == 0) {
-    setShown(SoundOnObj, true);
-    setShown(SoundOffObj, false);
-  } else if (SoundCheck == 1) {
-    setShown(SoundOnObj, false);
-    setShown(SoundOffObj, true);
-  }
+  sound_switch::applyStored(soundSwitchOf(*this));
   store.save();
 }
 
 void MainManager::update() {
   if (!backKeyReleased()) return;
-  if (isShown(helpObj)) {
+  if (isShown(languageConfirmObj)) {
+    setShown(languageConfirmObj, false);
+  } else if (isShown(languageObj)) {
+    setShown(languageObj, false);
+  } else if (isShown(helpObj)) {
     setShown(helpObj, false);
   } else if (isShown(GoogleObj)) {
     setShown(GoogleObj, false);
@@ -54,28 +63,9 @@ void MainManager::ScreenOptimization() { screen_setup::apply(); }
 
 void MainManager::GameStart() { engine::runtime().loadScene(scene_names::kGameScene); }
 
-void MainManager::SoundOnButton() {
-  SoundCheck = 1;
-  auto& store = engine::prefs();
-  store.setInt(pref_keys::kSoundCheck.name, 1);
-  store.save();
-  setShown(SoundOnObj, false);
-  setShown(SoundOffObj, true);
-  if (auto* music = basicSound.get()) music->setMute(true);
-}
+void MainManager::SoundOnButton() { sound_switch::turnOff(soundSwitchOf(*this)); }
 
-void MainManager::SoundOffButton() {
-  SoundCheck = 0;
-  auto& store = engine::prefs();
-  store.setInt(pref_keys::kSoundCheck.name, 0);
-  store.save();
-  setShown(SoundOnObj, true);
-  setShown(SoundOffObj, false);
-  if (auto* music = basicSound.get()) {
-    music->setMute(false);
-    music->play();
-  }
-}
+void MainManager::SoundOffButton() { sound_switch::turnOn(soundSwitchOf(*this)); }
 
 void MainManager::MainHelpButton() { setShown(helpObj, true); }
 
@@ -100,3 +90,17 @@ void MainManager::EscapebuttonNo() {
 void MainManager::GooglePannelOpen() { setShown(GoogleObj, true); }
 
 void MainManager::GooglePannelExit() { setShown(GoogleObj, false); }
+
+void MainManager::FacebookWebSite() { engine::app().openUrl(outside_links::kSocialPage); }
+
+void MainManager::Privacybutton() {
+  engine::log::info("개인정보취급방침");
+  engine::app().openUrl(outside_links::kPrivacyPolicy);
+}
+
+void MainManager::Servicebutton() {
+  engine::log::info("약관");
+  engine::app().openUrl(outside_links::kTermsOfService);
+}
+
+void MainManager::MoreGames() { engine::app().openUrl(outside_links::kDeveloperPage); }

@@ -23,6 +23,9 @@ class MainManager : public engine::Component {
   engine::ObjectRef HelpImg2;
   engine::ObjectRef HelpImg3;
   engine::ObjectRef GoogleObj;
+  // The language panel and its confirmation, which the back key closes before anything else.
+  engine::ObjectRef languageConfirmObj;
+  engine::ObjectRef languageObj;
 
   void awake() override;
   void start() override;
@@ -41,4 +44,9 @@ class MainManager : public engine::Component {
   void EscapebuttonNo();
   void GooglePannelOpen();
   void GooglePannelExit();
+
+  void FacebookWebSite();
+  void Privacybutton();
+  void Servicebutton();
+  void MoreGames();
 };

@@ -15,6 +15,9 @@ namespace {
 
 // Where the finger rests on the canvas: below the top bar, clear of every panel's buttons.
 constexpr glm::vec2 kFinger{540.0f, 1250.0f};
+// A finger that would slide closer than this to a side of the canvas is lifted and put down
+// again where it rests, as a person swipes again.
+constexpr float kSideMargin = 120.0f;
 // A person takes a moment to react to a finished level or a lost run.
 constexpr int kFramesBeforeNextLevel = 30;
 constexpr int kFramesBeforeRetry = 45;
@@ -78,10 +81,19 @@ void AutoplayBot::steer(engine::InputState& input) {
   limits_.frameTime = runtime_.time().deltaTime();
   const float turn = autoplay::chooseTurn(view, limits_);
   const auto* rotator = runtime_.findFirst<Rotator>();
-  const float perUnit = rotator ? rotator->rotationSpeed * limits_.frameTime : 0.0f;
+  const float degreesPerPixel = rotator ? rotator->rotationSpeed * limits_.frameTime * input.mouseXPerPixel() : 0.0f;
   // The tower turns by -("Mouse X" x speed x time) degrees about its up axis; the ball's angle
   // around the tower, as the view measures it, moves by that same number of degrees.
-  if (turn != 0.0f && perUnit > 0.0f) input.addMouseX(-turn / perUnit);
+  if (turn != 0.0f && degreesPerPixel > 0.0f) slide(input, -turn / degreesPerPixel);
+}
+
+void AutoplayBot::slide(engine::InputState& input, float pixels) {
+  const float to = input.pointerPosition().x + pixels;
+  if (to < kSideMargin || to > engine::UiRect::canvasSize().x - kSideMargin) {
+    input.releasePointer(input.pointerPosition());
+    input.pressPointer(kFinger);
+  }
+  input.movePointer({input.pointerPosition().x + pixels, kFinger.y});
 }
 
 void AutoplayBot::retry(engine::InputState& input) {

@@ -16,7 +16,7 @@ class Runtime;
 class RunTally;
 
 // Plays the tower game the way a person does, only through the input state that a window
-// backend would fill: it holds the pointer and moves "Mouse X" to turn the tower, presses
+// backend would fill: it holds the pointer and slides it sideways to turn the tower, presses
 // "Fire1" on a completed level, and taps the end-of-game screen's retry button after a lost
 // run (a press and a release there, which the UI input turns into a click). With a number of levels it ends the run
 // (asks the application to quit) once that many levels were completed and the next one has started.
@@ -31,6 +31,8 @@ class AutoplayBot final : public engine::System {
 
  private:
   void steer(engine::InputState& input);
+  // Moves the held finger sideways by `pixels`, putting it down afresh near a side.
+  void slide(engine::InputState& input, float pixels);
   void let(engine::InputState& input);
   // Taps the end-of-game screen's retry button after a moment.
   void retry(engine::InputState& input);

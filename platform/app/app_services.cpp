@@ -24,7 +24,6 @@ void AppServices::setResolution(int width, int height, bool fullscreen) {
 
 void AppServices::openUrl(std::string url) {
   log::info("open url " + url);
-  openedUrls_.push_back(url);
   if (!urlOpening_) return;
   // The URL goes to xdg-open as one argument, never through a shell.
   pid_t child = 0;

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/app/system_language.h"
 
@@ -39,9 +38,8 @@ class AppServices {
   void setResolution(int width, int height, bool fullscreen);
   void setSleepTimeout(int seconds) { screen_.sleepTimeout = seconds; }
 
-  // Opening a page is the desktop's job; every URL asked for is also kept for tests.
+  // Opening a page is the desktop's job; every URL asked for is logged.
   void openUrl(std::string url);
-  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setUrlOpening(bool enabled) { urlOpening_ = enabled; }
 
   // The application's own identifier (its package name), which the game passes in.
@@ -57,7 +55,6 @@ class AppServices {
   bool quitRequested_ = false;
   SystemLanguage deviceLanguage_ = SystemLanguage::Unknown;
   ScreenSettings screen_;
-  std::vector<std::string> openedUrls_;
   bool urlOpening_ = false;
   std::string identifier_;
 };

@@ -1,9 +1,10 @@
 #include "platform/app/system_language.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <initializer_list>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ constexpr std::array<std::string_view, 43> kNames{
     "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
     "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown"};
+static_assert(kNames.size() == static_cast<std::size_t>(SystemLanguage::Unknown) + 1);
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -57,35 +59,57 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-SystemLanguage chinese(std::string_view rest) {
-  // rest is what follows "zh": a region (_CN, _TW ...), a script (-Hans, -Hant) or nothing.
-  const std::string r = lower(rest);
-  if (r.find("hant") != std::string::npos || r.find("tw") != std::string::npos || r.find("hk") != std::string::npos ||
-      r.find("mo") != std::string::npos)
-    return SystemLanguage::ChineseTraditional;
-  if (r.find("hans") != std::string::npos || r.find("cn") != std::string::npos || r.find("sg") != std::string::npos)
-    return SystemLanguage::ChineseSimplified;
+// The tags after "zh", split on '-' and '_': a script tag outranks a region.
+SystemLanguage chinese(std::string_view regionOrScript) {
+  std::vector<std::string> tags;
+  std::size_t start = 0;
+  while (start <= regionOrScript.size()) {
+    const std::size_t end = std::min(regionOrScript.find_first_of("-_", start), regionOrScript.size());
+    tags.push_back(lower(regionOrScript.substr(start, end - start)));
+    start = end + 1;
+  }
+  const auto has = [&](std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(tags,
+                               [&](const std::string& tag) { return std::ranges::find(names, tag) != names.end(); });
+  };
+  if (has({"hant"})) return SystemLanguage::ChineseTraditional;
+  if (has({"hans"})) return SystemLanguage::ChineseSimplified;
+  if (has({"tw", "hk", "mo"})) return SystemLanguage::ChineseTraditional;
+  if (has({"cn", "sg"})) return SystemLanguage::ChineseSimplified;
   return SystemLanguage::Chinese;
 }
 
 }  // namespace
 
-SystemLanguage languageFromLocale(std::string_view locale) {
-  const std::size_t end = locale.find_first_of("._@-");
-  const std::string code = lower(locale.substr(0, end));
-  if (code == "zh") return chinese(end == std::string_view::npos ? std::string_view{} : locale.substr(end));
+SystemLanguage languageFromCodes(std::string_view language, std::string_view regionOrScript) {
+  // Some systems give the whole tag as the language ("zh-Hant"); the rest counts as the region.
+  std::string rest(regionOrScript);
+  if (const std::size_t cut = language.find_first_of("-_"); cut != std::string_view::npos) {
+    rest = std::string(language.substr(cut + 1)) + (rest.empty() ? "" : "_" + rest);
+    language = language.substr(0, cut);
+  }
+  const std::string code = lower(language);
+  if (code == "zh") return chinese(rest);
   for (const Code& entry : kCodes) {
     if (entry.code == code) return entry.language;
   }
   return SystemLanguage::Unknown;
 }
 
-SystemLanguage languageFromEnvironment() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return languageFromLocale(value);
+SystemLanguage languageFromLocale(std::string_view locale) {
+  // "ll_RR.encoding@modifier": the encoding and the modifier say nothing of the language.
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  const std::size_t cut = locale.find_first_of("_-");
+  if (cut == std::string_view::npos) return languageFromCodes(locale, {});
+  return languageFromCodes(locale.substr(0, cut), locale.substr(cut + 1));
+}
+
+std::optional<SystemLanguage> languageFromName(std::string_view name) {
+  const std::string wanted = lower(name);
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (lower(kNames[i]) == wanted) return static_cast<SystemLanguage>(i);
   }
-  return SystemLanguage::Unknown;
+  return std::nullopt;
 }
 
 std::string_view languageName(SystemLanguage language) { return kNames[static_cast<std::size_t>(language)]; }

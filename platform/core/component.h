@@ -62,7 +62,6 @@ class Component {
   Object* object_ = nullptr;
   std::uint32_t hooks_ = 0;
   bool enabled_ = true;
-  bool started_ = false;
   bool dying_ = false;
   std::vector<std::pair<std::string, std::function<void()>>> operations_;
 };

@@ -81,8 +81,6 @@ class Object {
   T& addComponent(Args&&... args);
   template <class T>
   T* getComponent() const;
-  template <class T>
-  T* getComponentInChildren() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
@@ -118,15 +116,6 @@ template <class T>
 T* Object::getComponent() const {
   for (const auto& c : components_) {
     if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-  }
-  return nullptr;
-}
-
-template <class T>
-T* Object::getComponentInChildren() const {
-  if (auto* own = getComponent<T>()) return own;
-  for (Object* child : children_) {
-    if (auto* found = child->getComponentInChildren<T>()) return found;
   }
   return nullptr;
 }

@@ -160,6 +160,7 @@ void Runtime::removeSystem(System* system) { std::erase(systems_, system); }
 // The frame. Everything a frame does happens here, in this order.
 void Runtime::runFrame(float unscaledDelta) {
   time_.beginFrame(unscaledDelta);
+  input_.beginFrame(time_.unscaledDeltaTime());
   for (System* s : systems_) s->beginFrame(input_);
   runPhysicsSteps();
   runStarts();
@@ -198,7 +199,6 @@ void Runtime::runStarts() {
       waiting.push_back(c);
       continue;
     }
-    c->started_ = true;
     const std::uint32_t hooks = c->hooks();
     if (hooks & kHookUpdate) updates_.push_back(c);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(c);

@@ -10,7 +10,11 @@ int InputState::buttonIndex(std::string_view name) {
   return -1;
 }
 
-float InputState::axisRaw(std::string_view axis) const { return axis == "Mouse X" ? mouseX_ : 0.0f; }
+float InputState::mouseXPerPixel() const { return kMouseXPerCanvasPixel / std::max(frameSeconds_, kShortestFrame); }
+
+float InputState::axisRaw(std::string_view axis) const {
+  return axis == "Mouse X" ? heldMotionX_ * mouseXPerPixel() : 0.0f;
+}
 
 bool InputState::button(std::string_view name) const {
   int i = buttonIndex(name);
@@ -33,7 +37,10 @@ void InputState::pressPointer(glm::vec2 position) {
   pointerPosition_ = position;
 }
 
-void InputState::movePointer(glm::vec2 position) { pointerPosition_ = position; }
+void InputState::movePointer(glm::vec2 position) {
+  if (pointerHeld_) heldMotionX_ += position.x - pointerPosition_.x;
+  pointerPosition_ = position;
+}
 
 void InputState::releasePointer(glm::vec2 position) {
   if (pointerHeld_) pointerReleased_ = true;
@@ -56,7 +63,7 @@ void InputState::releaseKey(Key key) { keys_[index(key)].release(); }
 
 void InputState::endFrame() {
   pointerPressed_ = pointerReleased_ = false;
-  mouseX_ = 0.0f;
+  heldMotionX_ = 0.0f;
   for (auto& b : buttons_) b.clearEdges();
   for (auto& k : keys_) k.clearEdges();
   // Ended touches are gone next frame; the others become stationary until a backend moves them.

@@ -22,8 +22,21 @@ enum class PointerLock { None, Locked, Confined };
 
 // What the player did this frame. A backend (or a test) writes it before the frame runs; the
 // runtime clears the this-frame parts after the frame. Game code only reads it.
+//
+// "Mouse X" comes from the pointer alone, whoever moves it (the window's mouse or finger, a
+// script, the bot): the horizontal motion of the held pointer this frame, in canvas pixels,
+// times kMouseXPerCanvasPixel, over the frame time.
 class InputState {
  public:
+  // "Mouse X" per canvas pixel moved, per second of frame time: the tower turns at
+  // rotationSpeed (150 degrees per unit per second) times Mouse X times the frame time, so a drag
+  // across the canvas's 1080 pixels turns it one whole turn whatever the frame rate
+  // (1080 * 150 / 450 = 360). At 60 frames a second that is 0.133 per pixel per frame.
+  static constexpr float kMouseXPerCanvasPixel = 1.0f / 450.0f;
+  // A frame shorter than this counts as this long for "Mouse X", so a burst of tiny frames
+  // cannot blow the axis up.
+  static constexpr float kShortestFrame = 1.0f / 240.0f;
+
   // Reading, as game code does.
   bool pointerHeld() const { return pointerHeld_; }
   bool pointerPressed() const { return pointerPressed_; }
@@ -31,9 +44,11 @@ class InputState {
   glm::vec2 pointerPosition() const { return pointerPosition_; }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
-  // The named axes and buttons: "Mouse X" is this frame's raw horizontal motion; "Fire1" and
-  // "Jump" are buttons. Unknown names read as 0 / false.
+  // The named axes and buttons: "Mouse X" is this frame's raw horizontal motion of the held
+  // pointer; "Fire1" and "Jump" are buttons. Unknown names read as 0 / false.
   float axisRaw(std::string_view axis) const;
+  // What one canvas pixel of held motion adds to "Mouse X" this frame.
+  float mouseXPerPixel() const;
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
   bool buttonUp(std::string_view name) const;
@@ -43,11 +58,13 @@ class InputState {
   PointerLock pointerLock() const { return pointerLock_; }
   void setPointerLock(PointerLock mode) { pointerLock_ = mode; }
 
-  // Writing, as a backend or a test does.
+  // The runtime's unscaled time of the frame about to run, set before any backend writes.
+  void beginFrame(float frameSeconds) { frameSeconds_ = frameSeconds; }
+
+  // Writing, as a backend or a test does. Moving the held pointer drives "Mouse X".
   void pressPointer(glm::vec2 position);
   void movePointer(glm::vec2 position);
   void releasePointer(glm::vec2 position);
-  void addMouseX(float amount) { mouseX_ += amount; }
   void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
   void pressButton(std::string_view name);
   void releaseButton(std::string_view name);
@@ -80,7 +97,8 @@ class InputState {
   bool pointerPressed_ = false;
   bool pointerReleased_ = false;
   glm::vec2 pointerPosition_{0.0f};
-  float mouseX_ = 0.0f;
+  float heldMotionX_ = 0.0f;
+  float frameSeconds_ = 1.0f / 60.0f;
   std::vector<Touch> touches_;
   std::array<Edge, ButtonCount> buttons_{};
   std::array<Edge, static_cast<std::size_t>(Key::Count)> keys_{};

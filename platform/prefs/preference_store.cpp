@@ -87,6 +87,39 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& problem) {
   return std::nullopt;
 }
 
+// Writes `bytes` durably to a fresh name beside `file` ("prefs.json.kept-<time>"); an earlier
+// file is never replaced. On failure, `problem` says why.
+std::optional<fs::path> copyAside(const fs::path& file, const std::string& bytes, std::string& problem) {
+  const std::string base = file.string() + ".kept-" + timestamp();
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const fs::path target = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      problem = errnoText(errno);
+      return std::nullopt;
+    }
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      written = n > 0;
+      if (written) done += static_cast<std::size_t>(n);
+    }
+    if (written) written = ::fsync(fd) == 0;
+    const int error = written ? 0 : errno;
+    ::close(fd);
+    if (!written) {
+      ::unlink(target.c_str());
+      problem = errnoText(error);
+      return std::nullopt;
+    }
+    return target;
+  }
+  problem = "no free name";
+  return std::nullopt;
+}
+
 void removeLeftoverTemps(const fs::path& dir) {
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -181,13 +214,35 @@ void PreferenceStore::load() {
             "; starting from defaults");
     return;
   }
+  std::string ignored;
   for (const auto& [key, value] : root.items()) {
     if (const auto n = asInt32(value)) {
       values_.emplace(key, *n);
     } else {
-      logLine(nlohmann::json(key).dump() + " in " + file.string() + " is not a 32-bit integer; ignored");
+      ignored += (ignored.empty() ? "" : ", ") + nlohmann::json(key).dump();
     }
   }
+  if (!ignored.empty()) {
+    logLine(file.string() + ": entries that are not 32-bit integers are ignored (" + ignored +
+            "); the file is kept aside before a save rewrites it");
+    droppedFrom_ = text.str();
+  }
+}
+
+bool PreferenceStore::keepDroppedEntries() {
+  std::string problem;
+  const auto kept = copyAside(*file_, *droppedFrom_, problem);
+  if (!kept) {
+    logLine("save put off: " + file_->string() + " holds entries it would drop, and it could not be kept aside (" +
+            problem + ")");
+    return false;
+  }
+  // The copy's name must be on disk before the rename over the original can be.
+  const int error = fsyncFolder(file_->parent_path());
+  logLine(file_->string() + " as it was loaded is kept as " + kept->string() +
+          (error ? " (the folder could not be synced: " + errnoText(error) + ")" : ""));
+  droppedFrom_.reset();
+  return true;
 }
 
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {
@@ -214,6 +269,7 @@ bool PreferenceStore::save() {
     dirty_ = false;
     return true;
   }
+  if (droppedFrom_ && !keepDroppedEntries()) return false;
   nlohmann::json root = nlohmann::json::object();
   int unwritable = 0;
   for (const auto& [key, value] : values_) {

@@ -16,7 +16,8 @@ class PreferenceStore {
  public:
   // A store backed by a file in `dataDir` (made if missing). A file that cannot be parsed is
   // moved aside (never deleted), logged, and the store starts empty; an entry whose value is not
-  // a 32-bit signed integer counts as absent. An unusable folder is logged and the store lives
+  // a 32-bit signed integer counts as absent, and the file as it was is copied aside before the
+  // first save rewrites it without that entry. An unusable folder is logged and the store lives
   // in memory only.
   explicit PreferenceStore(std::filesystem::path dataDir);
   // A store that never touches the disk.
@@ -36,7 +37,11 @@ class PreferenceStore {
 
  private:
   void load();
+  // Copies the file as it was loaded beside it, once, before a save drops what it could not read.
+  bool keepDroppedEntries();
   std::optional<std::filesystem::path> file_;
+  // The loaded file's bytes while it holds entries that the next save would drop.
+  std::optional<std::string> droppedFrom_;
   std::map<std::string, std::int32_t, std::less<>> values_;
   bool dirty_ = false;
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
-#include "platform/app/system_language.h"
 #include "platform/core/random.h"
 #include "platform/input/input_state.h"
 
@@ -16,8 +16,23 @@ TEST(Random, IntegerRangeExcludesUpperEnd) {
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
   EXPECT_EQ(random.range(1, 1), 1) << "an empty range yields its lower end";
   EXPECT_EQ(random.range(5, -5), 5);
-  const int wide = random.range(INT_MIN, INT_MAX);  // spans more than 2^31 values without overflow
-  EXPECT_LT(wide, INT_MAX);
+}
+
+// A range wider than 2^31 values: a 32-bit difference of its ends would wrap round and pile the
+// draws up at one end or fail outright.
+TEST(Random, IntegerRangeWiderThan31BitsSpreadsOverBothHalves) {
+  engine::Random random(7);
+  int lowest = INT_MAX, highest = INT_MIN;
+  for (int i = 0; i < 1000; ++i) {
+    const int x = random.range(INT_MIN, INT_MAX);
+    ASSERT_LT(x, INT_MAX) << "the upper end is excluded";
+    lowest = std::min(lowest, x);
+    highest = std::max(highest, x);
+  }
+  EXPECT_LT(lowest, INT_MIN / 2);
+  EXPECT_GT(highest, INT_MAX / 2);
+  EXPECT_EQ(random.range(INT_MAX - 1, INT_MAX), INT_MAX - 1);
+  EXPECT_EQ(random.range(INT_MIN, INT_MIN + 1), INT_MIN);
 }
 
 TEST(Random, FloatRangeIncludesBothEndsAndSeedRepeats) {
@@ -43,9 +58,10 @@ TEST(Input, PressAndReleaseEdgesLastOneFrame) {
   EXPECT_FALSE(input.pointerReleased());
 
   input.pressButton("Fire1");
-  input.addMouseX(0.5f);
+  input.pressPointer({10, 20});
+  input.movePointer({40, 20});
   EXPECT_TRUE(input.buttonDown("Fire1"));
-  EXPECT_FLOAT_EQ(input.axisRaw("Mouse X"), 0.5f);
+  EXPECT_GT(input.axisRaw("Mouse X"), 0.0f);
   EXPECT_FALSE(input.buttonDown("fire1"));
   input.endFrame();
   input.pressButton("Fire1");  // still held: no second press
@@ -54,28 +70,6 @@ TEST(Input, PressAndReleaseEdgesLastOneFrame) {
   EXPECT_FLOAT_EQ(input.axisRaw("Mouse X"), 0.0f);
   input.releaseKey(engine::Key::Escape);
   EXPECT_FALSE(input.keyUp(engine::Key::Escape)) << "a release without a press is no key-up";
-}
-
-TEST(DeviceLanguage, LocalesMapOntoTheList) {
-  using L = engine::SystemLanguage;
-  const std::pair<const char*, L> cases[] = {{"en_US.UTF-8", L::English},
-                                             {"pt_BR", L::Portuguese},
-                                             {"zh_CN.UTF-8", L::ChineseSimplified},
-                                             {"zh_TW", L::ChineseTraditional},
-                                             {"zh_HK", L::ChineseTraditional},
-                                             {"zh", L::Chinese},
-                                             {"he_IL", L::Hebrew},
-                                             {"iw", L::Hebrew},
-                                             {"sr_RS@latin", L::SerboCroatian},
-                                             {"nb_NO", L::Norwegian},
-                                             {"uk_UA", L::Ukrainian},
-                                             {"hi_IN", L::Unknown},
-                                             {"C", L::Unknown},
-                                             {"POSIX", L::Unknown},
-                                             {"", L::Unknown}};
-  for (const auto& [locale, expected] : cases) {
-    EXPECT_EQ(engine::languageFromLocale(locale), expected) << locale;
-  }
 }
 
 }  // namespace

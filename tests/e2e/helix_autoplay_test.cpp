@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -37,7 +38,8 @@ TEST(HelixAutoplay, PlaysThreeLevelsThroughTheInputAndStoresTheNextLevel) {
   EXPECT_EQ(s["prefs"]["CurrentLevelIndex"], 4) << "stored by the level run on each Fire1";
   EXPECT_EQ(s["scene"], "GameScene");
   EXPECT_EQ(s["score"], 0) << "the run ends as level 4 starts";
-  EXPECT_GE(s["runs_lost"].get<int>(), 0);
+  // A lost run is what writes "score", so the tally and the store agree on whether one happened.
+  EXPECT_EQ(s["prefs"].contains("score"), s["runs_lost"].get<int>() > 0) << s.dump();
   EXPECT_EQ(s["best_score"], s["prefs"].value("bestscore", 0));
   EXPECT_LT(s["frames"].get<int>(), 30 * 60 * 60) << "ended by the level count, not the frame cap";
 
@@ -56,7 +58,50 @@ TEST(HelixAutoplay, TheSameSeedPlaysTheSameGame) {
   ASSERT_EQ(second.status, 0);
   EXPECT_EQ(first.summary["state_hash"], second.summary["state_hash"]);
   EXPECT_EQ(first.summary.dump(), second.summary.dump());
+
+  testing_support::TempDir c;
+  const HelixRun other = play(c, "--scene GameScene --autoplay --level 7 --frames 2400 --seed 100");
+  ASSERT_EQ(other.status, 0);
+  EXPECT_NE(other.summary["state_hash"], first.summary["state_hash"]) << "another seed, another game";
 }
+
+// The level count ends the run, however long the levels take; only a run without one stops on
+// the time limit, and says so.
+TEST(HelixAutoplay, ALevelCountOutlastsTheDefaultTimeLimit) {
+  testing_support::TempDir dir;
+  const testing_support::GameRun run = testing_support::runGame(
+      "--headless --scene GameScene --autoplay --levels 70 --seed 1 --data-dir " + dir.path().string());
+  ASSERT_EQ(run.status, 0);
+  const nlohmann::json s = nlohmann::json::parse(run.out);
+  EXPECT_EQ(s["levels_completed"], 70);
+  EXPECT_GT(s["frames"].get<std::int64_t>(), 30 * 60 * 60) << "more than 30 minutes of game time";
+  EXPECT_EQ(run.err.find("time limit"), std::string::npos) << run.err;
+}
+
+struct LimitedRun {
+  const char* name;
+  const char* args;
+  std::int64_t frames;
+};
+void PrintTo(const LimitedRun& c, std::ostream* out) { *out << c.name; }
+
+class TimeLimitedRun : public testing::TestWithParam<LimitedRun> {};
+
+TEST_P(TimeLimitedRun, SaysOnStandardErrorThatTheTimeLimitEndedIt) {
+  testing_support::TempDir dir;
+  const testing_support::GameRun run = testing_support::runGame(
+      std::string("--headless --scene GameScene --seed 1 --data-dir ") + dir.path().string() + " " + GetParam().args);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], GetParam().frames);
+  EXPECT_NE(run.err.find("time limit of " + std::to_string(GetParam().frames) + " frames"), std::string::npos)
+      << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TimeLimitedRun,
+                         testing::Values(LimitedRun{"AutoplayDefault", "--autoplay", 30 * 60 * 60},
+                                         LimitedRun{"LevelsCutShort", "--autoplay --levels 5 --frames 900", 900},
+                                         LimitedRun{"PlainRun", "--frames 40", 40}),
+                         [](const testing::TestParamInfo<LimitedRun>& info) { return std::string(info.param.name); });
 
 TEST(HelixAutoplay, BounceTurnScenarioTimesItsFramesOnTheTopRing) {
   testing_support::TempDir dir;

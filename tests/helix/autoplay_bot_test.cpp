@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/autoplay/autoplay_bot.h"
@@ -35,7 +36,15 @@ TEST_F(BotGame, TurnsTheTowerOnlyThroughTheInput) {
   EXPECT_EQ(game.run().numberOfPassedRings, 0) << "the first ring's gap never came under the ball";
 
   game.builder().object().getComponent<Rotator>()->setEnabled(true);
-  game.frames(400);
+  float leftmost = 1080.0f, rightmost = 0.0f;
+  for (int i = 0; i < 400; ++i) {
+    game.frames(1);
+    leftmost = std::min(leftmost, game.runtime.input().pointerPosition().x);
+    rightmost = std::max(rightmost, game.runtime.input().pointerPosition().x);
+  }
+  EXPECT_GT(rightmost - leftmost, 30.0f) << "the finger slides sideways";
+  EXPECT_GE(leftmost, 0.0f);
+  EXPECT_LE(rightmost, 1080.0f) << "and never off the screen";
   EXPECT_GE(RunTally::of(game.runtime).levelsCompleted(), 1) << "with the drag working it gets through";
   EXPECT_GE(game.store.getInt(pref_keys::kCurrentLevelIndex.name, 0), 3);
 }

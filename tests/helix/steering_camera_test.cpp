@@ -13,9 +13,10 @@ float yawDegrees(const engine::Object& o) {
   return glm::degrees(2.0f * std::atan2(q.y, q.w));
 }
 
+// A drag of `pixels` across the canvas within one frame.
 struct Drag {
   bool held;
-  float mouseX;
+  float pixels;
   float timeScale;
   float frameTime;
   float expectedDegrees;
@@ -32,21 +33,22 @@ TEST_P(TowerTurn, FollowsTheHeldPointersHorizontalMotionInScaledTime) {
   EXPECT_EQ(runtime.input().pointerLock(), engine::PointerLock::Locked);
   runtime.time().setTimeScale(c.timeScale);
   if (c.held) runtime.input().pressPointer({500.0f, 500.0f});
-  runtime.input().addMouseX(c.mouseX);
+  runtime.input().movePointer({500.0f + c.pixels, 500.0f});
   runtime.runFrame(c.frameTime);
   EXPECT_NEAR(yawDegrees(tower), c.expectedDegrees, 1e-4f);
   EXPECT_NEAR(glm::length(tower.up() - glm::vec3(0.0f, 1.0f, 0.0f)), 0.0f, 1e-6f) << "only about the up axis";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, TowerTurn,
-                         testing::Values(Drag{true, 0.5f, 1.0f, 0.02f, -1.5f}, Drag{true, -2.0f, 1.0f, 0.01f, 3.0f},
-                                         Drag{true, 0.0f, 1.0f, 0.02f, 0.0f}, Drag{false, 0.5f, 1.0f, 0.02f, 0.0f},
-                                         Drag{true, 0.5f, 0.0f, 0.02f, 0.0f}),
+                         // 4.5 pixels in 0.02 s make a "Mouse X" of 0.5, -9 pixels in 0.01 s one of -2.
+                         testing::Values(Drag{true, 4.5f, 1.0f, 0.02f, -1.5f}, Drag{true, -9.0f, 1.0f, 0.01f, 3.0f},
+                                         Drag{true, 0.0f, 1.0f, 0.02f, 0.0f}, Drag{false, 4.5f, 1.0f, 0.02f, 0.0f},
+                                         Drag{true, 4.5f, 0.0f, 0.02f, 0.0f}),
                          [](const testing::TestParamInfo<Drag>& info) {
                            const Drag& d = info.param;
                            if (!d.held) return std::string("notHeld");
                            if (d.timeScale == 0.0f) return std::string("frozen");
-                           return d.mouseX == 0.0f ? std::string("noMotion") : "drag" + std::to_string(info.index);
+                           return d.pixels == 0.0f ? std::string("noMotion") : "drag" + std::to_string(info.index);
                          });
 
 class CameraFollowing : public testing::Test {

@@ -30,7 +30,7 @@ class SdlEventsTest : public ::testing::Test {
     std::string error;
     window = engine::sdl::SdlWindow::open({true, "test"}, error);
     ASSERT_TRUE(window) << error;
-    events = std::make_unique<engine::sdl::SdlEvents>(runtime, *window, &ui);
+    events = std::make_unique<engine::sdl::SdlEvents>(*window, &ui);
   }
 
   void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -68,9 +68,11 @@ class SdlEventsTest : public ::testing::Test {
     e.window.event = what;
     events->handle(e, input);
   }
+  // Ends this frame and starts the next, of `seconds`.
   void endFrame(float seconds = 1.0f / 60.0f) {
-    events->finishFrame(input, seconds);
+    events->finishFrame(input);
     input.endFrame();
+    input.beginFrame(seconds);
   }
 
   engine::Runtime runtime;
@@ -82,7 +84,7 @@ class SdlEventsTest : public ::testing::Test {
 
 TEST_F(SdlEventsTest, TheMouseDrivesThePointerFire1AndMouseXWhileHeld) {
   mouse(SDL_MOUSEMOTION, 100, 960);  // not held: no turn
-  events->finishFrame(input, 1.0f / 60.0f);
+  events->finishFrame(input);
   EXPECT_EQ(input.axisRaw("Mouse X"), 0.0f);
   input.endFrame();
 
@@ -92,7 +94,7 @@ TEST_F(SdlEventsTest, TheMouseDrivesThePointerFire1AndMouseXWhileHeld) {
   EXPECT_EQ(input.pointerPosition(), glm::vec2(100.0f, 1520.0f));
   endFrame();
   mouse(SDL_MOUSEMOTION, 190, 400);
-  events->finishFrame(input, 1.0f / 60.0f);
+  events->finishFrame(input);
   EXPECT_NEAR(input.axisRaw("Mouse X"), 90.0f * 60.0f / 450.0f, 1e-3f);
   input.endFrame();
   mouse(SDL_MOUSEBUTTONUP, 190, 400);
@@ -104,15 +106,17 @@ TEST_F(SdlEventsTest, TheMouseDrivesThePointerFire1AndMouseXWhileHeld) {
 TEST_F(SdlEventsTest, ADragAcrossTheCanvasIsOneTurnAtAnyFrameRate) {
   for (int framesPerSecond : {30, 60, 144}) {
     const float dt = 1.0f / static_cast<float>(framesPerSecond);
+    input.beginFrame(dt);
     mouse(SDL_MOUSEBUTTONDOWN, 0, 960);
     endFrame(dt);
     float degrees = 0.0f;
     constexpr int kSteps = 27;
     for (int i = 1; i <= kSteps; ++i) {
       mouse(SDL_MOUSEMOTION, 1080 * i / kSteps, 960);
-      events->finishFrame(input, dt);
+      events->finishFrame(input);
       degrees += input.axisRaw("Mouse X") * 150.0f * dt;
       input.endFrame();
+      input.beginFrame(dt);
     }
     mouse(SDL_MOUSEBUTTONUP, 1080, 960);
     endFrame(dt);
@@ -125,7 +129,7 @@ TEST_F(SdlEventsTest, FingersAreTouchesAndTheFirstOneIsThePointer) {
   EXPECT_FALSE(input.pointerPressed());
   finger(SDL_FINGERDOWN, 71, 0.5f, 0.25f);
   finger(SDL_FINGERDOWN, 72, 0.1f, 0.9f);
-  events->finishFrame(input, 1.0f / 60.0f);
+  events->finishFrame(input);
   EXPECT_TRUE(input.pointerPressed());
   EXPECT_TRUE(input.buttonDown("Fire1"));
   EXPECT_EQ(input.pointerPosition(), glm::vec2(540.0f, 1440.0f));
@@ -136,7 +140,7 @@ TEST_F(SdlEventsTest, FingersAreTouchesAndTheFirstOneIsThePointer) {
   input.endFrame();
 
   finger(SDL_FINGERMOTION, 71, 0.6f, 1.4f);  // off the window: clamped to its edge
-  events->finishFrame(input, 1.0f / 60.0f);
+  events->finishFrame(input);
   EXPECT_EQ(input.touches()[0].phase, TouchPhase::Moved);
   EXPECT_EQ(input.touches()[1].phase, TouchPhase::Stationary);
   EXPECT_NEAR(input.touches()[0].position.x, 648.0f, 0.01f);
@@ -145,7 +149,7 @@ TEST_F(SdlEventsTest, FingersAreTouchesAndTheFirstOneIsThePointer) {
   input.endFrame();
 
   finger(SDL_FINGERUP, 71, 0.6f, 1.0f);
-  events->finishFrame(input, 1.0f / 60.0f);
+  events->finishFrame(input);
   EXPECT_TRUE(input.pointerReleased());
   EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
   input.endFrame();

@@ -71,6 +71,28 @@ TEST(BannerSlots, ASecondMenuLoadMakesNoSecondBanner) {
   EXPECT_TRUE(game.topShown());
 }
 
+TEST(BannerSlots, EverySceneStartsWithTheMiddleBannerDownAndTheTopOneUp) {
+  // Both ways out of the pause panel, which had the middle banner up and the top one down.
+  struct Exit {
+    const char* ask;
+    const char* confirm;
+    const char* scene;
+  };
+  for (const Exit& exit :
+       {Exit{"RestartButton", "RestartYesButton", "GameScene"}, Exit{"MenuButton", "MainMenuYesButton", "MainScene"}}) {
+    SCOPED_TRACE(exit.ask);
+    MenuGame game;
+    game.startGame();
+    game.click("PauseButton");
+    game.click(exit.ask);
+    game.click(exit.confirm);
+    game.frames();
+    EXPECT_EQ(game.runtime.activeSceneName(), exit.scene);
+    EXPECT_FALSE(game.middleShown());
+    EXPECT_TRUE(game.topShown());
+  }
+}
+
 TEST(BannerSlots, ShowAndHideChangeOnlyVisibility) {
   MenuGame game;
   game.start("MainScene");

@@ -29,23 +29,29 @@ TEST(MainMenu, ShowsStoredBestAndLastScore) {
   EXPECT_EQ(game.mainMenu().ScoreText->text(), "5");
 }
 
-TEST(MainMenu, BackKeyClosesHelpThenSignInThenTogglesTheExitConfirmation) {
+TEST(MainMenu, BackKeyClosesLanguagesThenHelpThenSignInThenTogglesTheExitConfirmation) {
   MenuGame game;
   game.start("MainScene");
   game.click("HelpButton");
-  game.click("GamesButton");
+  game.click("SettingsButton");
+  game.click("LanguageButton");
+  game.click("Laguagebuttn7");
   struct After {
-    bool help, signIn, exit, middle, top;
+    bool confirm, languages, help, signIn, exit, middle, top;
   };
   const After steps[] = {
-      {false, true, false, false, true},   // help closes, banners untouched
-      {false, false, false, false, true},  // sign-in closes
-      {false, false, true, true, false},   // exit confirmation opens with the middle banner
-      {false, false, false, false, true},  // and closes again with the top banner
+      {false, true, true, true, false, false, true},     // the language question closes first
+      {false, false, true, true, false, false, true},    // then the language panel
+      {false, false, false, true, false, false, true},   // help closes, banners untouched
+      {false, false, false, false, false, false, true},  // sign-in closes
+      {false, false, false, false, true, true, false},   // exit confirmation opens with the middle banner
+      {false, false, false, false, false, false, true},  // and closes again with the top banner
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     game.releaseBack();
     SCOPED_TRACE("release " + std::to_string(i + 1));
+    EXPECT_EQ(game.shown("LanguageConfirmPanel"), steps[i].confirm);
+    EXPECT_EQ(game.shown("LanguagePanel"), steps[i].languages);
     EXPECT_EQ(game.shown("HelpPanel"), steps[i].help);
     EXPECT_EQ(game.shown("SignInPanel"), steps[i].signIn);
     EXPECT_EQ(game.shown("ExitPanel"), steps[i].exit);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "helix/audio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/runtime.h"
@@ -9,6 +13,44 @@
 #include "tests/support/log_capture.h"
 
 namespace {
+
+// What a player and the store see of one menu's sound switch.
+struct SwitchView {
+  const char* menu;
+  std::function<void(MenuGame&)> open;
+  std::function<std::int32_t(MenuGame&)> mirror;
+  std::function<engine::AudioSource&(MenuGame&)> music;
+};
+
+TEST(SoundSwitch, BothMenusSwitchAlikeEachWay) {
+  const SwitchView menus[] = {
+      {"main menu", [](MenuGame& game) { game.start("MainScene"); },
+       [](MenuGame& game) { return game.mainMenu().SoundCheck; },
+       [](MenuGame& game) -> engine::AudioSource& { return *game.mainMenu().basicSound; }},
+      {"in-game menu",
+       [](MenuGame& game) {
+         game.startGame();
+         game.click("PauseButton");
+       },
+       [](MenuGame& game) { return game.gameMenu().SoundCheck; },
+       [](MenuGame& game) -> engine::AudioSource& { return *game.gameMenu().basicSound; }},
+  };
+  for (const SwitchView& view : menus) {
+    SCOPED_TRACE(view.menu);
+    MenuGame game;
+    view.open(game);
+    for (const auto& [button, stored] : {std::pair{"SoundOnButton", 1}, std::pair{"SoundOffButton", 0}}) {
+      SCOPED_TRACE(button);
+      game.click(button);
+      EXPECT_EQ(game.store.getInt("SoundCheck", -1), stored);
+      EXPECT_FALSE(game.store.hasUnsavedChanges());
+      EXPECT_EQ(view.mirror(game), stored);
+      EXPECT_EQ(game.shown("SoundOnButton"), stored == 0);
+      EXPECT_EQ(game.shown("SoundOffButton"), stored == 1);
+      EXPECT_EQ(view.music(game).mute(), stored == 1);
+    }
+  }
+}
 
 TEST(SoundSwitch, OffInTheMainMenuStartsTheGameWithSoundOff) {
   MenuGame game;
@@ -71,6 +113,66 @@ TEST(SoundSwitch, AStoredValueOtherThanZeroOrOneLeavesTheControlsAsBuilt) {
   game.load("MainScene");
   EXPECT_EQ(game.mainMenu().SoundCheck, 7);
   EXPECT_TRUE(game.shown("SoundOnButton"));
+}
+
+// How often the registry has started "bounce" in this process: each start is one the player hears.
+int bouncesHeard() {
+  const auto& plays = AudioManager::plays();
+  const auto found = plays.find("bounce");
+  return found == plays.end() ? 0 : found->second;
+}
+
+struct SwitchPath {
+  const char* name;
+  std::function<void(MenuGame&)> walk;
+  bool heard;
+};
+
+TEST(SoundSwitch, TheBallIsHeardWheneverTheSoundIsOnWhateverTheSwitchDidBefore) {
+  const SwitchPath paths[] = {
+      {"off in the game, on again in the main menu",
+       [](MenuGame& game) {
+         game.click("PauseButton");
+         game.click("SoundOnButton");
+         game.click("MenuButton");
+         game.click("MainMenuYesButton");
+         game.frames();
+         game.click("SoundOffButton");
+         game.click("PlayButton");
+         game.frames();
+       },
+       true},
+      {"off in the game, restart, on again",
+       [](MenuGame& game) {
+         game.click("PauseButton");
+         game.click("SoundOnButton");
+         game.click("RestartButton");
+         game.click("RestartYesButton");
+         game.frames();
+         game.click("PauseButton");
+         game.click("SoundOffButton");
+         game.click("ContinueButton");
+       },
+       true},
+      {"off in the game and left off",
+       [](MenuGame& game) {
+         game.click("PauseButton");
+         game.click("SoundOnButton");
+         game.click("ContinueButton");
+       },
+       false},
+  };
+  for (const SwitchPath& path : paths) {
+    SCOPED_TRACE(path.name);
+    MenuGame game;
+    game.startGame();
+    path.walk(game);
+    ASSERT_EQ(game.runtime.activeSceneName(), "GameScene");
+    const int before = bouncesHeard();
+    // Long enough for the ball to land on the top ring and bounce at least once.
+    game.frames(180);
+    EXPECT_EQ(bouncesHeard() > before, path.heard);
+  }
 }
 
 }  // namespace

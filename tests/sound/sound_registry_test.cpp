@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "helix/audio_manager.h"
 #include "platform/audio/audio_output.h"
@@ -102,6 +103,37 @@ TEST_F(SoundRegistry, RemovedKeptRegistryIsReplacedByTheNextOne) {
   ASSERT_TRUE(AudioManager::instance.exists());
   EXPECT_EQ(AudioManager::instance->sounds.size(), 2u) << "the new scene's list, without its first entry";
   EXPECT_EQ(registries(), 1);
+}
+
+int timesPlayed(const std::string& name) {
+  const auto found = AudioManager::plays().find(name);
+  return found == AudioManager::plays().end() ? 0 : found->second;
+}
+
+// Counts need no sound device: they follow what the registry starts, not what the speakers do.
+TEST(SoundRegistryTally, CountsOnlyTheStartsAPlayerHears) {
+  AudioManager::instance = {};
+  Runtime runtime;
+  auto& registry = runtime.createObject("AudioManager").addComponent<AudioManager>();
+  registry.sounds = {{"tally bounce", tone("bounce", 220.0f), 1.0f, 1.0f, false, {}},
+                     {"tally bounce", tone("whoosh", 660.0f), 1.0f, 1.0f, false, {}},
+                     {"tally silent", nullptr, 1.0f, 1.0f, false, {}}};
+  runtime.runFrame(0.016f);
+
+  registry.Play("tally bounce");
+  registry.Play("tally bounce");
+  registry.Play("Tally bounce");
+  registry.Play("tally silent");
+  registry.Play("tally nothing");
+  EXPECT_EQ(timesPlayed("tally bounce"), 2) << "counted by name";
+  EXPECT_EQ(timesPlayed("Tally bounce"), 0);
+  EXPECT_EQ(timesPlayed("tally silent"), 0) << "an entry without a clip plays nothing";
+  EXPECT_EQ(timesPlayed("tally nothing"), 0);
+
+  registry.object().setActive(false);
+  registry.Play("tally bounce");
+  EXPECT_EQ(timesPlayed("tally bounce"), 2) << "a switched-off registry is not heard";
+  AudioManager::instance = {};
 }
 
 }  // namespace

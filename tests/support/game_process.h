@@ -4,11 +4,12 @@
 
 namespace testing_support {
 
-// One run of the game executable (RINGFALL_EXE, else ./ringfall) with its standard output;
-// standard error is discarded.
+// One run of the game executable (RINGFALL_EXE, else ./ringfall) with what it wrote on its
+// standard output and standard error.
 struct GameRun {
   int status = -1;  // exit status, -1 when the process did not exit normally
   std::string out;
+  std::string err;
 };
 
 GameRun runGame(const std::string& args);

@@ -170,7 +170,9 @@ TEST_F(TextCheck, EveryKindOfFaultIsReportedForTheLanguagesItTouches) {
                                      " problems in 30 languages (MainScene, GameScene)");
 }
 
-TEST_F(TextCheck, AMissingTableIsReportedOncePerLanguage) {
+// The overlay hides the shipped table with one that has a header and no rows.
+TEST_F(TextCheck, ATableWithoutRowsIsReportedOncePerLanguage) {
+  writeTable(dir.path(), "expp", 0, plain);
   writeTable(dir.path(), "localgameplay", 96, plain);
   const Report report = check();
   EXPECT_EQ(report.status, 1);

@@ -23,7 +23,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, cons
   options.gles = w->window_->gles();
   w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
   if (!w->renderer_) return nullptr;
-  w->events_ = std::make_unique<SdlEvents>(runtime, *w->window_, ui);
+  w->events_ = std::make_unique<SdlEvents>(*w->window_, ui);
   return w;
 }
 

@@ -7,28 +7,18 @@
 #include "platform/app/app_services.h"
 #include "platform/app/sdl/letterbox.h"
 #include "platform/app/sdl/sdl_window.h"
-#include "platform/core/runtime.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_input.h"
 
 namespace engine::sdl {
-namespace {
-// A frame shorter than this is counted as this long for "Mouse X", so a burst of tiny frames
-// cannot blow the axis up.
-constexpr float kShortestFrame = 1.0f / 240.0f;
-}  // namespace
 
 void SdlEvents::beginFrame(InputState& input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, input);
-  finishFrame(input, runtime_.time().unscaledDeltaTime());
+  finishFrame(input);
 }
 
-void SdlEvents::finishFrame(InputState& input, float frameSeconds) {
-  if (motionX_ != 0.0f) {
-    input.addMouseX(motionX_ * kMouseXPerCanvasPixel / std::max(frameSeconds, kShortestFrame));
-    motionX_ = 0.0f;
-  }
+void SdlEvents::finishFrame(InputState& input) {
   std::vector<Touch> touches;
   touches.reserve(fingers_.size());
   for (const Finger& f : fingers_) touches.push_back(f.touch);
@@ -64,7 +54,6 @@ void SdlEvents::pointerDown(InputState& input, glm::vec2 at) {
 }
 
 void SdlEvents::pointerMove(InputState& input, glm::vec2 at) {
-  if (pointerHeld_) motionX_ += at.x - lastPointer_.x;
   lastPointer_ = at;
   input.movePointer(at);
 }

@@ -1,0 +1,76 @@
+// Confirming a language on a phone restarts the game through the alarm service: the process ends
+// and a new one comes up in the chosen language.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+std::vector<nlohmann::json> summaries(const std::string& out) {
+  std::vector<nlohmann::json> found;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.front() == '{') found.push_back(nlohmann::json::parse(line));
+  }
+  return found;
+}
+
+std::string chooseJapanese(const testing_support::TempDir& dir) {
+  const auto path = dir.path() / "choose.txt";
+  std::ofstream(path) << "5 click LanguageButton\n10 click Laguagebuttn2\n15 click LanguageYesButton\n";
+  return path.string();
+}
+
+TEST(LanguageRestart, YesOnAPhoneComesBackInTheChosenLanguage) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::runGame("--headless --platform android --frames 60 --data-dir " +
+                                            dir.path().string() + " --input " + chooseJapanese(dir));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto found = summaries(run.out);
+  ASSERT_EQ(found.size(), 2u) << run.out << run.err;
+  const auto& ended = found[0];
+  EXPECT_LT(ended["frames"].get<int>(), 60) << "the first process ends at the kill";
+  EXPECT_EQ(ended["prefs"]["LanguageStats"], 2);
+  EXPECT_EQ(ended["prefs"]["LanguageCheck"], 1);
+  const auto calls = ended["bridge_calls"].dump();
+  EXPECT_NE(calls.find("AlarmManager.set(1, "), std::string::npos);
+  EXPECT_NE(calls.find("killProcess"), std::string::npos);
+  EXPECT_EQ(ended["bridge_calls"].back(), "release Activity");
+  EXPECT_NE(run.err.find("alarm_manager set time "), std::string::npos);
+
+  const auto& again = found[1];
+  EXPECT_EQ(again["frames"], 60);
+  EXPECT_EQ(again["scene"], "MainScene");
+  EXPECT_EQ(again["language"], "ja");
+  EXPECT_EQ(again["labels"]["GameStartText"], "プレイ");
+  EXPECT_EQ(again["disabled_buttons"], nlohmann::json::array({"Laguagebuttn2"}));
+  EXPECT_EQ(again["prefs"]["LanguageCheck"], 1) << "the marker outlived the killed process";
+}
+
+TEST(LanguageRestart, AFailedStepLeavesTheGameRunningWithTheNumberSaved) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::runGame("--headless --platform android --frames 60 --bridge-fail 4 --data-dir " +
+                                            dir.path().string() + " --input " + chooseJapanese(dir));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto found = summaries(run.out);
+  ASSERT_EQ(found.size(), 1u) << run.out;
+  EXPECT_EQ(found[0]["frames"], 60);
+  EXPECT_EQ(found[0]["prefs"]["LanguageStats"], 2);
+  EXPECT_EQ(found[0]["bridge_calls"].back(), "release Activity");
+  EXPECT_EQ(run.err.find("alarm_manager set time "), std::string::npos);
+  // The next start of a scene fills its texts in the stored language.
+  const auto next = summaries(testing_support::runGame("--headless --frames 5 --data-dir " + dir.path().string()).out);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0]["language"], "ja");
+}
+
+}  // namespace
