@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/options.h"
 #include "app/table_dump.h"
+#include "app/text_check/text_check.h"
 #include "platform/bridge/launch_command.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options->dumpTable) return dumpTable(*parsed.options->dumpTable, std::cout, std::cerr);
+  if (parsed.options->checkTexts) return checkTexts(std::cout);
   Application application(std::move(*parsed.options));
   return application.run();
 }

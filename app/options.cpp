@@ -145,6 +145,14 @@ constexpr std::array kOptions{
                  o.dumpTable = std::string(v);
                  return {};
                }},
+    OptionSpec{"--check-texts", "",
+               "for each of the 30 languages, print every missing or unusable text, every\n"
+               "character its font cannot draw and every label that does not fit; exit 1\n"
+               "when anything is reported",
+               [](Options& o, std::string_view) -> std::string {
+                 o.checkTexts = true;
+                 return {};
+               }},
     OptionSpec{"--help", "", "show this text",
                [](Options& o, std::string_view) -> std::string {
                  o.help = true;

@@ -35,6 +35,8 @@ struct Options {
   // With --platform android: the numbered step of the restart through the alarm service whose
   // framework calls fail.
   std::optional<int> bridgeFail;
+  // Report every text problem of the 30 languages, then exit.
+  bool checkTexts = false;
   bool help = false;
 };
 

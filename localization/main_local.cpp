@@ -14,14 +14,8 @@
 
 namespace {
 
-struct MenuText {
-  std::size_t row;
-  std::string MainLocal::*text;
-  engine::Ref<engine::Label> MainLocal::*label;
-};
-
 // The menu's texts in the order they are filled, with their rows in "expp".
-constexpr MenuText kFillList[] = {
+constexpr MenuTextEntry kFillList[] = {
     {155, &MainLocal::GameTitle, &MainLocal::GameTitleText},
     {11, &MainLocal::MainSettings, &MainLocal::MainSettingsText},
     {5, &MainLocal::Reviews, &MainLocal::ReviewsText},
@@ -47,6 +41,8 @@ void setPanel(const engine::ObjectRef& panel, bool shown) {
 }
 
 }  // namespace
+
+std::span<const MenuTextEntry> MainLocal::fillList() { return kFillList; }
 
 std::array<engine::ObjectRef*, 30> MainLocal::languageButtons() {
   return {&Laguagebuttn1,  &Laguagebuttn2,  &Laguagebuttn3,  &Laguagebuttn4,  &Laguagebuttn5,  &Laguagebuttn6,
@@ -97,14 +93,14 @@ void MainLocal::start() { fillTexts(); }
 
 void MainLocal::fillTexts() {
   LanguageStats = engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
-  const CsvTable table = CSVReader::Read("expp");
+  const CsvTable table = CSVReader::Read(kTable);
   const Language* selected = selectLanguage(LanguageStats, engine::app().deviceLanguage());
   // The CJK faces differ by language: the same character is drawn the way its readers expect.
   engine::setTextLanguage(selected ? selected->key : std::string_view());
   if (!selected) return;
   if (selected->number == 1) engine::log::info("영어");
   // A Thai device with nothing stored gets all of the menu in Thai, like a stored choice of Thai.
-  for (const MenuText& entry : kFillList) {
+  for (const MenuTextEntry& entry : kFillList) {
     const TableText cell = tableText(table, entry.row, selected->key);
     if (!cell) {
       engine::log::warning("menu texts stop at expp " + cell.problem);

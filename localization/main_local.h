@@ -1,13 +1,26 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/app/system_language.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/widgets.h"
+
+class MainLocal;
+
+// One text of the main menu: its row in the "expp" table, the field that keeps it and the label
+// that shows it.
+struct MenuTextEntry {
+  std::size_t row;
+  std::string MainLocal::*text;
+  engine::Ref<engine::Label> MainLocal::*label;
+};
 
 // The main menu's language: fills the menu's texts from the "expp" table on the first frame,
 // runs the language panel and its confirmation, and restarts the game in a confirmed language.
@@ -103,6 +116,10 @@ class MainLocal : public engine::Component {
 
   // The language buttons in number order (Laguagebuttn1 first).
   std::array<engine::ObjectRef*, 30> languageButtons();
+
+  // The table the menu's texts come from, and its texts in the order they are filled.
+  static constexpr std::string_view kTable = "expp";
+  static std::span<const MenuTextEntry> fillList();
 
  private:
   void chooseLanguage(std::int32_t number);

@@ -13,13 +13,8 @@
 
 namespace {
 
-struct StageText {
-  std::size_t row;
-  std::string StageLocal::*text;
-};
-
 // The texts in the order they are filled, with their rows in "localgameplay".
-constexpr StageText kFillList[] = {
+constexpr StageTextEntry kFillList[] = {
     {1, &StageLocal::stagename},      {2, &StageLocal::scorename},    {3, &StageLocal::SoundOn},
     {4, &StageLocal::SoundOff},       {5, &StageLocal::Help},         {6, &StageLocal::Menu},
     {7, &StageLocal::Startagainname}, {8, &StageLocal::continuename}, {9, &StageLocal::Gamegiveup},
@@ -63,6 +58,8 @@ constexpr StageLabel kLabelList[] = {
 
 }  // namespace
 
+std::span<const StageTextEntry> StageLocal::fillList() { return kFillList; }
+
 void StageLocal::awake() { language = engine::app().deviceLanguage(); }
 
 void StageLocal::start() {
@@ -71,12 +68,12 @@ void StageLocal::start() {
 
 bool StageLocal::fillTexts() {
   LanguageStats = engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
-  const CsvTable table = CSVReader::Read("localgameplay");
+  const CsvTable table = CSVReader::Read(kTable);
   const Language* selected = selectLanguage(LanguageStats, engine::app().deviceLanguage());
   // The CJK faces differ by language: the same character is drawn the way its readers expect.
   engine::setTextLanguage(selected ? selected->key : std::string_view());
   if (!selected) return true;
-  for (const StageText& entry : kFillList) {
+  for (const StageTextEntry& entry : kFillList) {
     const TableText cell = tableText(table, entry.row, selected->key);
     if (!cell) {
       engine::log::warning("game texts stop at localgameplay " + cell.problem);

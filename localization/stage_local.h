@@ -1,12 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/app/system_language.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/widgets.h"
+
+class StageLocal;
+
+// One text of the game scene: its row in the "localgameplay" table and the field it fills.
+struct StageTextEntry {
+  std::size_t row;
+  std::string StageLocal::*text;
+};
 
 // The game scene's language: on the first frame, fills its texts from the "localgameplay" table
 // and then shows them in the pause, help, end-of-game and level labels. The scene's starting
@@ -25,6 +36,10 @@ class StageLocal : public engine::Component {
 
   void awake() override;
   void start() override;
+
+  // The table the texts come from, and its texts in the order they are filled.
+  static constexpr std::string_view kTable = "localgameplay";
+  static std::span<const StageTextEntry> fillList();
 
  private:
   bool fillTexts();

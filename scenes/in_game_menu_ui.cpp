@@ -51,14 +51,14 @@ void buildPause(engine::Runtime& runtime, GameManager& menu, StageLocal& local, 
   captionTo(button(runtime, "ContinueButton", box, {{0.5f, 1.0f}, {0.0f, -230.0f}, {640.0f, 190.0f}},
                    local.continuename, colors::kPrimary, call(menu, &GameManager::SopPannelExit)),
             local.continuenameText, "continuenameText");
-  const glm::vec2 rowSize{270.0f, 160.0f};
-  captionTo(button(runtime, "RestartButton", box, {{0.5f, 1.0f}, {-290.0f, -480.0f}, rowSize}, local.Startagainname,
+  const glm::vec2 rowSize{292.0f, 160.0f};
+  captionTo(button(runtime, "RestartButton", box, {{0.5f, 1.0f}, {-298.0f, -480.0f}, rowSize}, local.Startagainname,
                    colors::kSecondary, call(menu, &GameManager::MainRestartBtn)),
             local.StartagainnameText, "StartagainnameText");
   captionTo(button(runtime, "MenuButton", box, {{0.5f, 1.0f}, {0.0f, -480.0f}, rowSize}, local.Menu, colors::kSecondary,
                    call(menu, &GameManager::MainMenuBtn)),
             local.MenuText, "MenuText");
-  captionTo(button(runtime, "HelpButton", box, {{0.5f, 1.0f}, {290.0f, -480.0f}, rowSize}, local.Help,
+  captionTo(button(runtime, "HelpButton", box, {{0.5f, 1.0f}, {298.0f, -480.0f}, rowSize}, local.Help,
                    colors::kSecondary, call(menu, &GameManager::HelpButton)),
             local.HelpText, "HelpText");
   const Place soundPlace{{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 160.0f}};

@@ -96,26 +96,27 @@ void buildFront(Menu& m, engine::Object& screen) {
            call(m.manager, &MainManager::GameStart), &MainLocal::GameStartText);
 }
 
-// Sound switch, help, language, settings and exit along the bottom.
-void buildBottomRow(Menu& m, engine::Object& screen) {
-  const glm::vec2 size{196.0f, 170.0f};
-  const auto at = [&](float x) { return Place{{0.5f, 0.0f}, {x, 200.0f}, size}; };
-  m.manager.SoundOnObj = m.button("SoundOnButton", screen, at(-424.0f), "Sound on", colors::kSecondary,
+// Language and settings above the bottom row of sound switch, help and exit.
+void buildBottomRows(Menu& m, engine::Object& screen) {
+  const auto wide = [](float x) { return Place{{0.5f, 0.0f}, {x, 360.0f}, {470.0f, 150.0f}}; };
+  m.button("LanguageButton", screen, wide(-245.0f), "English", colors::kSecondary,
+           call(m.local, &MainLocal::LANGUAGEPannelOpen), &MainLocal::LanguageNameText);
+  m.text(captionOf(ui_kit::button(m.runtime, "GamesButton", screen, wide(245.0f), "Settings", colors::kSecondary,
+                                  call(m.manager, &MainManager::GooglePannelOpen))),
+         expp_rows::kSettings);
+
+  const auto at = [](float x) { return Place{{0.5f, 0.0f}, {x, 170.0f}, {310.0f, 160.0f}}; };
+  m.manager.SoundOnObj = m.button("SoundOnButton", screen, at(-330.0f), "Sound on", colors::kSecondary,
                                   call(m.manager, &MainManager::SoundOnButton), &MainLocal::SoundONText)
                              .object();
-  engine::Object& soundOff = m.button("SoundOffButton", screen, at(-424.0f), "Sound off", colors::kSecondary,
+  engine::Object& soundOff = m.button("SoundOffButton", screen, at(-330.0f), "Sound off", colors::kSecondary,
                                       call(m.manager, &MainManager::SoundOffButton), &MainLocal::SoundOFFText)
                                  .object();
   soundOff.setActive(false);
   m.manager.SoundOffObj = soundOff;
-  m.button("HelpButton", screen, at(-212.0f), "Help", colors::kSecondary, call(m.manager, &MainManager::MainHelpButton),
+  m.button("HelpButton", screen, at(0.0f), "Help", colors::kSecondary, call(m.manager, &MainManager::MainHelpButton),
            &MainLocal::HelpsText);
-  m.button("LanguageButton", screen, at(0.0f), "English", colors::kSecondary,
-           call(m.local, &MainLocal::LANGUAGEPannelOpen), &MainLocal::LanguageNameText);
-  m.text(captionOf(ui_kit::button(m.runtime, "GamesButton", screen, at(212.0f), "Settings", colors::kSecondary,
-                                  call(m.manager, &MainManager::GooglePannelOpen))),
-         expp_rows::kSettings);
-  m.text(captionOf(ui_kit::button(m.runtime, "ExitButton", screen, at(424.0f), "Exit", colors::kSecondary,
+  m.text(captionOf(ui_kit::button(m.runtime, "ExitButton", screen, at(330.0f), "Exit", colors::kSecondary,
                                   call(m.manager, &MainManager::ExitButton))),
          expp_rows::kExit);
 }
@@ -240,7 +241,7 @@ void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& loc
   screen.addComponent<engine::UiRect>().stretch = true;
   screen.addComponent<engine::Image>().color = {0.07f, 0.09f, 0.18f, 1.0f};
   buildFront(m, screen);
-  buildBottomRow(m, screen);
+  buildBottomRows(m, screen);
   buildHelp(m);
   buildSettings(m);
   buildExit(m);

@@ -65,8 +65,8 @@ engine::Button& button(engine::Runtime& runtime, std::string name, engine::Objec
     label.setFontSize(std::clamp(place.size.y * 0.34f, 40.0f, 80.0f));
     label.color = onPrimary ? colors::kOnPrimary : colors::kText;
     label.bold = true;
-    // A caption stays on one line and shrinks instead.
-    label.wrap = false;
+    // A long caption takes two lines before it shrinks.
+    label.lineSpacing = 0.9f;
   }
   return button;
 }

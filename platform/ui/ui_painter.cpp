@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kMinShrink = 0.4f;
 // Under light text that names no shadow of its own.
 constexpr glm::vec4 kAutoShadow{0.05f, 0.03f, 0.12f, 0.28f};
 
@@ -123,24 +122,7 @@ const text::TextLayout& UiPainter::layoutFor(CacheId id, const TextKey& key, std
   entry.seen = frame_;
   if (entry.key == key && entry.layout.pixelSize > 0.0f) return entry.layout;
   entry.key = key;
-  text::TextStyle style;
-  style.pixelSize = key.fontSize;
-  style.bold = key.bold;
-  style.language = key.language;
-  style.lineSpacing = key.lineSpacing;
-  style.maxWidth = key.wrap ? key.box.x : 0.0f;
-  entry.layout = text::layoutText(textToSet, style);
-  if (key.shrink && key.box.x > 0.0f && key.box.y > 0.0f) {
-    // Shrink until it fits the box, down to 40% of the asked size.
-    for (int i = 0; i < 8; ++i) {
-      const text::TextLayout& l = entry.layout;
-      const float over = std::max(l.width / key.box.x, l.height / key.box.y);
-      if (over <= 1.001f || style.pixelSize <= key.fontSize * kMinShrink) break;
-      const float factor = key.wrap ? std::max(0.9f, std::min(1.0f / over, 0.97f)) : 1.0f / over;
-      style.pixelSize = std::max(key.fontSize * kMinShrink, std::floor(style.pixelSize * factor));
-      entry.layout = text::layoutText(textToSet, style);
-    }
-  }
+  entry.layout = fitText(textToSet, key.spec).layout;
   return entry.layout;
 }
 
@@ -185,13 +167,7 @@ void UiPainter::addLabel(const UiNode& node, const Label& label, UiDrawList& out
   if (label.text().empty()) return;
   TextKey key;
   key.revision = label.revision();
-  key.fontSize = label.fontSize();
-  key.bold = label.bold;
-  key.wrap = label.wrap;
-  key.shrink = label.shrinkToFit;
-  key.language = label.language.empty() ? textLanguage() : label.language;
-  key.lineSpacing = label.lineSpacing;
-  key.box = sizeOf(node.box);
+  key.spec = labelFitSpec(label, sizeOf(node.box));
   const text::TextLayout& layout = layoutFor({node.object->handle(), 0}, key, label.text());
   glm::vec4 color = label.color;
   if (node.greyed) color.a *= 0.5f;
@@ -218,10 +194,11 @@ void UiPainter::addField(const UiNode& node, const TextInput& field, double now,
   const std::string& shown = empty ? field.placeholder : field.text;
   TextKey key;
   key.text = shown;
-  key.fontSize = field.fontSize;
-  key.shrink = true;
-  key.language = textLanguage();
-  key.box = sizeOf(textBox);
+  key.spec.fontSize = field.fontSize;
+  key.spec.wrap = false;
+  key.spec.shrink = true;
+  key.spec.language = textLanguage();
+  key.spec.box = sizeOf(textBox);
   float caretX = textBox.min.x;
   if (!shown.empty()) {
     const text::TextLayout& layout = layoutFor({node.object->handle(), 1}, key, shown);

@@ -7,6 +7,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/render/ui_draw_list.h"
+#include "platform/ui/label_fit.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/ui_tree.h"
@@ -18,8 +19,9 @@ class UiInput;
 
 // Turns the UI trees of a scene into quads, back to front: images and button faces as rounded
 // rectangles (greyed when their button cannot be pressed, darker while pressed), sliders as a
-// bar and its fill, text fields with their caret, labels as glyphs from the atlas. A label is
-// laid out again only when its text, size or box changes; glyphs are rasterised at the size
+// bar and its fill, text fields with their caret, labels as glyphs from the atlas, wrapped and
+// shrunk into their boxes by fitText. A label is laid out again only when its text, size or box
+// changes; glyphs are rasterised at the size
 // they appear on screen (`displayScale` screen pixels per canvas pixel).
 class UiPainter {
  public:
@@ -32,13 +34,7 @@ class UiPainter {
   struct TextKey {
     std::uint64_t revision = 0;
     std::string text;  // text fields only; labels use the revision
-    float fontSize = 0.0f;
-    bool bold = false;
-    bool wrap = false;
-    bool shrink = false;
-    std::string language;
-    float lineSpacing = 1.0f;
-    glm::vec2 box{0.0f};
+    FitSpec spec;
     bool operator==(const TextKey&) const = default;
   };
   struct CachedText {

@@ -29,7 +29,7 @@ class Image : public Component {
 enum class TextAlign { Left, Center, Right };
 
 // A line (or lines) of text, set in its UiRect: centred vertically, wrapped at the rect's width
-// and shrunk (down to 40% of its size) when it would not fit. The layout is redone only when
+// and shrunk (down to a floor, see label_fit.h) when it would not fit. The layout is redone only when
 // something that shapes it changes.
 class Label : public Component {
  public:

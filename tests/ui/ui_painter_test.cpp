@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/runtime.h"
+#include "platform/ui/label_fit.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/ui_input.h"
@@ -60,18 +61,38 @@ TEST_F(UiPainterTest, ALabelIsLaidOutAgainOnlyWhenItsTextChanges) {
 }
 
 TEST_F(UiPainterTest, TextShrinksToStayInsideItsBox) {
-  auto& label = node({540, 960}, {360, 80}).addComponent<engine::Label>();
+  auto& label = node({540, 960}, {560, 80}).addComponent<engine::Label>();
   label.setFontSize(72.0f);
   label.wrap = false;
   label.setText("Höchstpunktzahl erreicht");
   const auto list = paint();
   ASSERT_FALSE(list.quads.empty());
   for (const auto& q : list.quads) {
-    EXPECT_GE(q.min.x, 540.0f - 180.0f - 2.0f);
-    EXPECT_LE(q.max.x, 540.0f + 180.0f + 2.0f);
+    EXPECT_GE(q.min.x, 540.0f - 280.0f - 2.0f);
+    EXPECT_LE(q.max.x, 540.0f + 280.0f + 2.0f);
     EXPECT_GE(q.min.y, 960.0f - 40.0f - 2.0f);
     EXPECT_LE(q.max.y, 960.0f + 40.0f + 2.0f);
   }
+}
+
+// What the painter draws is the layout the shared fitting rule picks, so a check of the rule
+// sees what the player sees: here a caption too long for its box even at the floor.
+TEST_F(UiPainterTest, ALabelIsDrawnAtTheSizeTheFittingRulePicks) {
+  auto& label = node({540, 960}, {360, 80}).addComponent<engine::Label>();
+  label.setFontSize(72.0f);
+  label.wrap = false;
+  label.setText("Höchstpunktzahl erreicht");
+  const engine::TextFit fit = engine::fitText(label.text(), engine::labelFitSpec(label, {360.0f, 80.0f}));
+  EXPECT_FALSE(fit.fits);
+  EXPECT_EQ(fit.layout.pixelSize, engine::shrinkFloor(72.0f));
+  float left = 1e9f, right = -1e9f;
+  for (const auto& q : paint().quads) {
+    if (q.kind != UiQuadKind::Glyph || q.color != label.color) continue;
+    left = std::min(left, q.min.x);
+    right = std::max(right, q.max.x);
+  }
+  EXPECT_NEAR(right - left, fit.layout.width, fit.layout.pixelSize * 0.2f);
+  EXPECT_GT(right - left, 360.0f);
 }
 
 TEST_F(UiPainterTest, AButtonThatCannotBePressedIsGreyedWithItsCaption) {

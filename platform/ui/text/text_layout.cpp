@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ui/text/script_fonts.h"
+#include "platform/ui/text/thai_breaks.h"
 #include "platform/ui/text/utf8.h"
 
 namespace engine::text {
@@ -152,6 +153,8 @@ class LineBuilder {
     wrap(local, body, advance, p.start, out);
   }
 
+  bool cutWords() const { return cutWords_; }
+
  private:
   static bool paragraphIsRtl(const std::vector<CodePoint>& chars) {
     for (const CodePoint& cp : chars) {
@@ -174,14 +177,18 @@ class LineBuilder {
   void wrap(const std::vector<CodePoint>& chars, std::string_view body, const std::map<std::size_t, float>& advance,
             std::size_t base, std::vector<TextLine>& out) {
     // Where a line may begin: after spaces, around CJK characters (minding the characters that
-    // cannot start or end a line).
+    // cannot start or end a line), and at the start of a Thai word.
+    const std::vector<std::size_t> thaiWords = thaiWordStarts(chars);
+    auto nextThaiWord = thaiWords.begin();
     std::vector<std::size_t> breaks;
     for (std::size_t i = 1; i < chars.size(); ++i) {
       const char32_t prev = chars[i - 1].value, c = chars[i].value;
       const bool afterSpace = isSpace(prev) && !isSpace(c);
       const bool cjk =
           (isCjkBreakable(prev) || isCjkBreakable(c)) && !noBreakBefore(c) && !noBreakAfter(prev) && !isSpace(c);
-      if (afterSpace || cjk) breaks.push_back(chars[i].offset);
+      const bool thaiWord = nextThaiWord != thaiWords.end() && *nextThaiWord == i;
+      if (thaiWord) ++nextThaiWord;
+      if (afterSpace || cjk || thaiWord) breaks.push_back(chars[i].offset);
     }
     breaks.push_back(body.size());
 
@@ -208,6 +215,7 @@ class LineBuilder {
           const bool mark = isThaiMark(cp.value) || in(cp.value, 0x0300, 0x036F) || in(cp.value, 0x0900, 0x0903) ||
                             in(cp.value, 0x093A, 0x094F) || in(cp.value, 0x0962, 0x0963);
           if (w > 0.0f && w + a > limit && !mark && cp.offset > lineStart) {
+            cutWords_ = true;
             out.push_back(line(body, lineStart, cp.offset, base));
             lineStart = cp.offset;
             w = 0.0f;
@@ -246,6 +254,7 @@ class LineBuilder {
   FontFamily cjk_;
   std::vector<FaceRun> runs_;
   bool rtl_ = false;
+  bool cutWords_ = false;
 };
 
 }  // namespace
@@ -275,6 +284,7 @@ TextLayout layoutText(std::string_view raw, const TextStyle& style) {
 
   LineBuilder builder(text, style, pixels, cjk);
   for (const Paragraph& p : paragraphs) builder.paragraph(p, layout.lines);
+  layout.cutWords = builder.cutWords();
   // Empty lines keep the height of the text's main face.
   const FontFace* sans = FontCatalog::instance().face(FontFamily::Sans, style.bold);
   float fallbackAscent = layout.pixelSize * 0.9f, fallbackDescent = layout.pixelSize * 0.25f;

@@ -33,13 +33,16 @@ struct TextLayout {
   std::vector<TextLine> lines;
   float width = 0.0f;   // the widest line
   float height = 0.0f;  // all lines
+  // A word longer than the width had to be cut between two of its characters.
+  bool cutWords = false;
 };
 
 struct TextStyle {
   float pixelSize = 48.0f;
   bool bold = false;
-  // Wraps lines longer than this (pixels) at spaces, between CJK characters, and inside a word
-  // that is longer than a line on its own; 0 keeps each paragraph on one line.
+  // Wraps lines longer than this (pixels) at spaces, between CJK characters, between Thai words
+  // (found by libthai's dictionary), and inside a word that is longer than a line on its own;
+  // 0 keeps each paragraph on one line.
   float maxWidth = 0.0f;
   // The text's language key ("ja", "zh-rtw", ...), which picks the CJK face and tunes shaping;
   // empty: decided from the text.

@@ -1,0 +1,76 @@
+#include "platform/ui/label_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/text/text_language.h"
+#include "platform/ui/widgets.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFloorShare = 0.6f;
+constexpr float kFloorPixels = 24.0f;
+// Glyph positions are fractional; a hair over the edge does not show.
+constexpr float kTolerance = 0.5f;
+
+int wholePixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+TextFit layoutAt(std::string_view text, const FitSpec& spec, int pixels) {
+  text::TextStyle style;
+  style.pixelSize = static_cast<float>(pixels);
+  style.bold = spec.bold;
+  style.language = spec.language;
+  style.lineSpacing = spec.lineSpacing;
+  style.maxWidth = spec.wrap ? spec.box.x : 0.0f;
+  TextFit fit;
+  fit.layout = text::layoutText(text, style);
+  fit.fits = fit.layout.width <= spec.box.x + kTolerance && fit.layout.height <= spec.box.y + kTolerance &&
+             !fit.layout.cutWords;
+  return fit;
+}
+
+}  // namespace
+
+float shrinkFloor(float fontSize) {
+  return std::min(static_cast<float>(wholePixels(fontSize)), std::max(std::ceil(fontSize * kFloorShare), kFloorPixels));
+}
+
+TextFit fitText(std::string_view text, const FitSpec& spec) {
+  const int full = wholePixels(spec.fontSize);
+  TextFit fit = layoutAt(text, spec, full);
+  if (text.empty()) fit.fits = true;
+  const bool hasBox = spec.box.x > 0.0f && spec.box.y > 0.0f;
+  if (fit.fits || !spec.shrink || !hasBox) return fit;
+  int low = wholePixels(shrinkFloor(spec.fontSize));
+  if (low >= full) return fit;
+  fit = layoutAt(text, spec, low);
+  if (!fit.fits) return fit;
+  // A smaller size never needs more room, so the largest size that fits is found by halving.
+  int high = full - 1;
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    TextFit tried = layoutAt(text, spec, middle);
+    if (tried.fits) {
+      fit = std::move(tried);
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return fit;
+}
+
+FitSpec labelFitSpec(const Label& label, glm::vec2 box) {
+  FitSpec spec;
+  spec.fontSize = label.fontSize();
+  spec.bold = label.bold;
+  spec.wrap = label.wrap;
+  spec.shrink = label.shrinkToFit;
+  spec.language = label.language.empty() ? textLanguage() : label.language;
+  spec.lineSpacing = label.lineSpacing;
+  spec.box = box;
+  return spec;
+}
+
+}  // namespace engine

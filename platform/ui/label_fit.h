@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/text/text_layout.h"
+
+namespace engine {
+
+class Label;
+
+// How a text is to be set in a box: the size it asks for, whether it may wrap at the box's
+// width and shrink when it still does not fit.
+struct FitSpec {
+  float fontSize = 48.0f;
+  bool bold = false;
+  bool wrap = true;
+  bool shrink = true;
+  std::string language;
+  float lineSpacing = 1.0f;
+  glm::vec2 box{0.0f};
+  bool operator==(const FitSpec&) const = default;
+};
+
+struct TextFit {
+  text::TextLayout layout;
+  // The layout lies within the box and no word had to be cut to get it there.
+  bool fits = true;
+};
+
+// The smallest size a text shrinks to: 60% of the size it asks for, so that a caption keeps its
+// rank among its neighbours, but never below 24 pixels (about 9 points on a phone held upright),
+// nor above the size itself.
+float shrinkFloor(float fontSize);
+
+// The layout a player sees. Wrapping comes first: a text that fits at its own size, on as many
+// lines as it needs, keeps that size. Otherwise, when it may shrink, it takes the largest whole
+// pixel size from the floor up that fits; a text that fits at no size down to the floor is set
+// at the floor and does not fit. A word cut in two counts as not fitting, so a long word shrinks
+// rather than breaks.
+TextFit fitText(std::string_view text, const FitSpec& spec);
+
+// A label's spec in a box of that size: its own language, else the display language.
+FitSpec labelFitSpec(const Label& label, glm::vec2 box);
+
+}  // namespace engine
