@@ -198,7 +198,7 @@ void buildLanguages(Menu& m) {
 
   engine::Object& confirm = panel(runtime, "LanguageConfirmPanel");
   engine::Object& question =
-      card(runtime, "LanguageConfirmCard", confirm, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 660.0f}});
+      card(runtime, "LanguageConfirmCard", confirm, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 740.0f}});
   m.local.LanguageyesnoText =
       label(runtime, "LanguageyesnoText", question, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 200.0f}},
             "Restart the game in this language?", 58.0f, colors::kText, true);
