@@ -7,6 +7,7 @@
 #include "localization/table_labels.h"
 #include "platform/core/runtime.h"
 #include "scenes/help_pages.h"
+#include "scenes/main_menu_parts.h"
 #include "scenes/text_rows.h"
 #include "scenes/ui_kit.h"
 #include "shell/main_manager.h"
@@ -19,57 +20,7 @@ void bind(engine::Object* buttonObject, std::function<void()> handler) {
   if (auto* b = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) b->onClick = std::move(handler);
 }
 
-struct Menu {
-  engine::Runtime& runtime;
-  MainManager& manager;
-  MainLocal& local;
-  TableLabels& texts;
-
-  void text(engine::Label* label, std::size_t row, std::vector<std::string> arguments = {}) {
-    if (label) texts.entries.push_back({*label, row, std::move(arguments)});
-  }
-  // A button whose caption is a label of the language component.
-  engine::Button& button(std::string name, engine::Object& parent, Place place, std::string caption, glm::vec4 color,
-                         std::function<void()> handler, engine::Ref<engine::Label> MainLocal::*field) {
-    engine::Button& made =
-        ui_kit::button(runtime, std::move(name), parent, place, std::move(caption), color, std::move(handler));
-    if (engine::Label* shown = captionOf(made); shown && field) local.*field = named(*shown, fieldName(field));
-    return made;
-  }
-  static std::string fieldName(engine::Ref<engine::Label> MainLocal::*field);
-};
-
-// The label objects go by the names of the fields that hold them.
-std::string Menu::fieldName(engine::Ref<engine::Label> MainLocal::*field) {
-  struct Name {
-    engine::Ref<engine::Label> MainLocal::*field;
-    const char* name;
-  };
-  static const Name kNames[] = {
-      {&MainLocal::GameTitleText, "GameTitleText"},
-      {&MainLocal::MainSettingsText, "MainSettingsText"},
-      {&MainLocal::ReviewsText, "ReviewsText"},
-      {&MainLocal::HelpsText, "HelpsText"},
-      {&MainLocal::TermsofservicesText, "TermsofservicesText"},
-      {&MainLocal::privacypolicyText, "privacypolicyText"},
-      {&MainLocal::GameEndText, "GameEndText"},
-      {&MainLocal::SoundONText, "SoundONText"},
-      {&MainLocal::SoundOFFText, "SoundOFFText"},
-      {&MainLocal::LanguageNameText, "LanguageNameText"},
-      {&MainLocal::LanguageChoiceText, "LanguageChoiceText"},
-      {&MainLocal::LanguageyesnoText, "LanguageyesnoText"},
-      {&MainLocal::HelpStringText1, "HelpStringText1"},
-      {&MainLocal::HelpStringText2, "HelpStringText2"},
-      {&MainLocal::HelpStringText3, "HelpStringText3"},
-      {&MainLocal::GameStartText, "GameStartText"},
-      {&MainLocal::ScoreText, "ScoreText"},
-      {&MainLocal::BestSocreText, "BestSocreText"},
-  };
-  for (const Name& n : kNames) {
-    if (n.field == field) return n.name;
-  }
-  return "Label";
-}
+using Menu = MainMenuParts;
 
 // The title, the two scores and the way into the game.
 void buildFront(Menu& m, engine::Object& screen) {
@@ -142,33 +93,6 @@ void buildHelp(Menu& m) {
   m.text(help.closeCaption, expp_rows::kClose);
 }
 
-// Settings: the game services and the outside pages.
-void buildSettings(Menu& m) {
-  engine::Runtime& runtime = m.runtime;
-  engine::Object& settings = panel(runtime, "SignInPanel");
-  engine::Object& box = card(runtime, "SignInCard", settings, {{0.5f, 0.5f}, {0.0f, 0.0f}, {920.0f, 1280.0f}});
-  m.local.MainSettingsText = label(runtime, "MainSettingsText", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 110.0f}},
-                                   "Settings", 72.0f, colors::kText, true);
-  m.text(&label(runtime, "SignInTitle", box, {{0.5f, 1.0f}, {0.0f, -200.0f}, {820.0f, 80.0f}}, "Game services", 52.0f,
-                colors::kPrimary, true),
-         expp_rows::kGameServices);
-  m.text(&label(runtime, "SignInText", box, {{0.5f, 1.0f}, {0.0f, -330.0f}, {820.0f, 160.0f}},
-                "Sign in to keep your achievements and see the leaderboards.", 42.0f, colors::kDimText),
-         expp_rows::kSignInPrompt);
-  const glm::vec2 linkSize{640.0f, 140.0f};
-  m.button("ReviewsButton", box, {{0.5f, 1.0f}, {0.0f, -530.0f}, linkSize}, "Rate", colors::kSecondary,
-           call(m.manager, &MainManager::MoreGames), &MainLocal::ReviewsText);
-  m.button("TermsButton", box, {{0.5f, 1.0f}, {0.0f, -690.0f}, linkSize}, "Terms of service", colors::kSecondary,
-           call(m.manager, &MainManager::Servicebutton), &MainLocal::TermsofservicesText);
-  m.button("PrivacyButton", box, {{0.5f, 1.0f}, {0.0f, -850.0f}, linkSize}, "Privacy policy", colors::kSecondary,
-           call(m.manager, &MainManager::Privacybutton), &MainLocal::privacypolicyText);
-  m.text(captionOf(ui_kit::button(runtime, "SignInCloseButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {480.0f, 170.0f}},
-                                  "CLOSE", colors::kPrimary, call(m.manager, &MainManager::GooglePannelExit))),
-         expp_rows::kClose);
-  settings.setActive(false);
-  m.manager.GoogleObj = settings;
-}
-
 // Thirty buttons, each in its own language and script, in three columns.
 void buildLanguages(Menu& m) {
   engine::Runtime& runtime = m.runtime;
@@ -233,7 +157,8 @@ void buildExit(Menu& m) {
 
 }  // namespace
 
-void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts) {
+void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts,
+                     GoogleManager& games, AndroidShare& share) {
   texts.table = "expp";
   Menu m{runtime, menu, local, texts};
   engine::Object& screen = runtime.createObject("MainMenu");
@@ -241,8 +166,9 @@ void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& loc
   screen.addComponent<engine::Image>().color = {0.07f, 0.09f, 0.18f, 1.0f};
   buildFront(m, screen);
   buildBottomRow(m, screen);
+  buildOutsideLinks(m, screen, share);
   buildHelp(m);
-  buildSettings(m);
+  buildSignInPanel(m, games);
   buildExit(m);
   buildLanguages(m);
 }
