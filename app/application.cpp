@@ -18,12 +18,14 @@
 #include "platform/app/null_renderer.h"
 #include "platform/app/sdl/device_language.h"
 #include "platform/app/sdl/game_window.h"
+#include "platform/app/sdl/sdl_outside_apps.h"
 #include "platform/audio/audio_output.h"
 #include "platform/bridge/launch_command.h"
 #include "platform/bridge/process_launcher.h"
 #include "platform/bridge/simulated_android.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/online/local_game_services.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scene_catalog.h"
@@ -118,7 +120,6 @@ bool Application::setUp() {
   app.setPlatform(options_.platform);
   app.setIdentifier(app_identity::kApplicationId);
   app.setDeviceLanguage(options_.deviceLanguage.value_or(engine::sdl::deviceLanguage()));
-  app.setUrlOpening(!options_.headless);
   if (options_.platform == engine::Platform::Android) setUpBridge(app);
 
   // A screenshot run draws through the offscreen driver and, like a headless run, plays no sound.
@@ -137,6 +138,11 @@ bool Application::setUp() {
       return false;
     }
     window_->attach();
+    // Pages and the clipboard go to the desktop only from a window a player sees.
+    if (!offscreen) {
+      outsideApps_ = std::make_unique<engine::sdl::SdlOutsideApps>();
+      app.setOutsideApps(outsideApps_.get());
+    }
   } else {
     nullRenderer_ = std::make_unique<engine::NullRenderer>(runtime, uiInput_.get());
     runtime.addSystem(nullRenderer_.get());
@@ -153,6 +159,9 @@ bool Application::setUp() {
   RunTally::of(runtime);
   if (options_.autoplay) AutoplayBot::install(runtime, options_.levels);
   runtime.addSystem(uiInput_.get());
+  // After the input writers, so that its screens see the frame's back key.
+  engine::LocalGameServices::install(runtime,
+                                     {options_.signIn, options_.signInDelay, dataDir, /*userName=*/std::nullopt});
   runtime.loadSceneNow(firstScene);
   return true;
 }
@@ -168,7 +177,12 @@ void Application::setUpBridge(engine::AppServices& app) {
   android.setLauncher(
       std::make_unique<bridge::ProcessLauncher>(bridge::withoutOption(bridge::launchCommand(), "--input")));
   android.setProcessEndHandler([&app] { app.quit(); });
-  if (options_.bridgeFail) android.failRestartStep(*options_.bridgeFail);
+  if (const auto& failure = options_.bridgeFail) {
+    if (failure->sequence == Options::BridgeFailure::Sequence::Share)
+      android.failShareStep(failure->step);
+    else
+      android.failRestartStep(failure->step);
+  }
 }
 
 void Application::runHeadless() {

@@ -13,6 +13,7 @@ class AudioOutput;
 class UiInput;
 class NullRenderer;
 class AppServices;
+class OutsideApps;
 namespace sdl {
 class GameWindow;
 }
@@ -45,6 +46,7 @@ class Application {
   std::unique_ptr<engine::sdl::GameWindow> window_;
   std::unique_ptr<engine::UiInput> uiInput_;
   std::unique_ptr<engine::NullRenderer> nullRenderer_;
+  std::unique_ptr<engine::OutsideApps> outsideApps_;
   bool windowFailed_ = false;
   std::chrono::steady_clock::time_point started_;
   std::int64_t framesRun_ = 0;

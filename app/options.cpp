@@ -6,6 +6,7 @@
 
 #include "game/pref_keys.h"
 #include "platform/bridge/restart_steps.h"
+#include "platform/bridge/share_steps.h"
 
 namespace {
 
@@ -130,12 +131,41 @@ constexpr std::array kOptions{
                    return "--device-language wants a language such as Korean or Unknown, not " + quoted(v);
                  return {};
                }},
-    OptionSpec{"--bridge-fail", "STEP", "with --platform android: the framework calls of restart step STEP fail",
+    OptionSpec{"--bridge-fail", "STEP",
+               "with --platform android: the framework calls of restart step STEP fail\n"
+               "(share:STEP: those of step STEP of the share)",
+               [](Options& o, std::string_view v) -> std::string {
+                 using Sequence = Options::BridgeFailure::Sequence;
+                 const bool share = v.starts_with("share:");
+                 auto n = parseInteger<int>(share ? v.substr(6) : v);
+                 const bool known =
+                     n && !(share ? engine::bridge::shareStepCalls(*n) : engine::bridge::restartStepCalls(*n)).empty();
+                 if (!known)
+                   return "--bridge-fail wants a restart step that calls the framework (1-7, 9, 10) or share:STEP "
+                          "(1-9), not " +
+                          quoted(v);
+                 o.bridgeFail = Options::BridgeFailure{share ? Sequence::Share : Sequence::Restart, *n};
+                 return {};
+               }},
+    OptionSpec{"--signin", "R", "how sign-in to the game services ends: ok (default), fail or cancel",
+               [](Options& o, std::string_view v) -> std::string {
+                 if (v == "ok")
+                   o.signIn = engine::SignInOutcome::Ok;
+                 else if (v == "fail")
+                   o.signIn = engine::SignInOutcome::Fail;
+                 else if (v == "cancel")
+                   o.signIn = engine::SignInOutcome::Cancel;
+                 else
+                   return "--signin wants ok, fail or cancel, not " + quoted(v);
+                 return {};
+               }},
+    OptionSpec{"--signin-delay", "FRAMES",
+               "a sign-in's result arrives FRAMES frames after it was asked for (default: 1,\n"
+               "the next frame), so that attempts can overlap",
                [](Options& o, std::string_view v) -> std::string {
                  auto n = parseInteger<int>(v);
-                 if (!n || engine::bridge::restartStepCalls(*n).empty())
-                   return "--bridge-fail wants a restart step that calls the framework (1-7, 9, 10), not " + quoted(v);
-                 o.bridgeFail = *n;
+                 if (!n || *n < 1) return "--signin-delay wants a whole number of frames, 1 or more, not " + quoted(v);
+                 o.signInDelay = *n;
                  return {};
                }},
     OptionSpec{"--dump-table", "FILE",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/app_services.h"
+#include "platform/online/local_game_services.h"
 
 // What the command line asked for.
 struct Options {
@@ -32,9 +33,17 @@ struct Options {
   std::optional<std::string> dumpTable;
   // The device language the game is told, instead of the system's.
   std::optional<engine::SystemLanguage> deviceLanguage;
-  // With --platform android: the numbered step of the restart through the alarm service whose
-  // framework calls fail.
-  std::optional<int> bridgeFail;
+  // With --platform android: the numbered step of the restart through the alarm service, or of
+  // the share, whose framework calls fail.
+  struct BridgeFailure {
+    enum class Sequence { Restart, Share };
+    Sequence sequence = Sequence::Restart;
+    int step = 0;
+  };
+  std::optional<BridgeFailure> bridgeFail;
+  // How the local game-services client answers sign-in, and how many frames later.
+  engine::SignInOutcome signIn = engine::SignInOutcome::Ok;
+  int signInDelay = 1;
   // Report every text problem of the 30 languages, then exit.
   bool checkTexts = false;
   bool help = false;

@@ -7,6 +7,7 @@
 
 #include "app/autoplay/run_tally.h"
 #include "app/menu_report.h"
+#include "app/services_report.h"
 #include "app/sound_report.h"
 #include "app/state_hash.h"
 #include "game/pref_keys.h"
@@ -47,7 +48,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
   if (tally) tally->observe();
   const GameManager3* run = GameManager3::instance.get();
   const auto* android = runtime.services().find<engine::bridge::SimulatedAndroid>();
-  return {
+  nlohmann::json summary = {
       {"frames", frames},
       {"scene", runtime.activeSceneName()},
       {"time_scale", runtime.time().timeScale()},
@@ -71,4 +72,6 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       // What the game asked of the phone's framework, in order (empty off Android).
       {"bridge_calls", android ? android->calls() : std::vector<std::string>{}},
   };
+  summary.update(servicesReport(runtime));
+  return summary;
 }

@@ -11,7 +11,7 @@ ringfall_link(game_keys platform_core)
 # The level run and the end-of-game screen call each other; the menus drive the banner slots.
 ringfall_link(game_shell PUBLIC platform_api PRIVATE game_keys game_helix game_services)
 ringfall_link(game_helix PUBLIC platform_api PRIVATE game_keys game_shell)
-ringfall_link(game_services PUBLIC platform_api)
+ringfall_link(game_services PUBLIC platform_api PRIVATE game_keys)
 ringfall_link(game_localization PUBLIC platform_api PRIVATE game_keys)
 ringfall_link(game_scenes PUBLIC platform_api PRIVATE game_keys game_shell game_helix game_services game_localization)
 

@@ -7,6 +7,7 @@
 #include "localization/table_labels.h"
 #include "platform/core/runtime.h"
 #include "scenes/help_pages.h"
+#include "scenes/main_menu_parts.h"
 #include "scenes/text_rows.h"
 #include "scenes/ui_kit.h"
 #include "shell/main_manager.h"
@@ -19,57 +20,7 @@ void bind(engine::Object* buttonObject, std::function<void()> handler) {
   if (auto* b = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) b->onClick = std::move(handler);
 }
 
-struct Menu {
-  engine::Runtime& runtime;
-  MainManager& manager;
-  MainLocal& local;
-  TableLabels& texts;
-
-  void text(engine::Label* label, std::size_t row, std::vector<std::string> arguments = {}) {
-    if (label) texts.entries.push_back({*label, row, std::move(arguments)});
-  }
-  // A button whose caption is a label of the language component.
-  engine::Button& button(std::string name, engine::Object& parent, Place place, std::string caption, glm::vec4 color,
-                         std::function<void()> handler, engine::Ref<engine::Label> MainLocal::*field) {
-    engine::Button& made =
-        ui_kit::button(runtime, std::move(name), parent, place, std::move(caption), color, std::move(handler));
-    if (engine::Label* shown = captionOf(made); shown && field) local.*field = named(*shown, fieldName(field));
-    return made;
-  }
-  static std::string fieldName(engine::Ref<engine::Label> MainLocal::*field);
-};
-
-// The label objects go by the names of the fields that hold them.
-std::string Menu::fieldName(engine::Ref<engine::Label> MainLocal::*field) {
-  struct Name {
-    engine::Ref<engine::Label> MainLocal::*field;
-    const char* name;
-  };
-  static const Name kNames[] = {
-      {&MainLocal::GameTitleText, "GameTitleText"},
-      {&MainLocal::MainSettingsText, "MainSettingsText"},
-      {&MainLocal::ReviewsText, "ReviewsText"},
-      {&MainLocal::HelpsText, "HelpsText"},
-      {&MainLocal::TermsofservicesText, "TermsofservicesText"},
-      {&MainLocal::privacypolicyText, "privacypolicyText"},
-      {&MainLocal::GameEndText, "GameEndText"},
-      {&MainLocal::SoundONText, "SoundONText"},
-      {&MainLocal::SoundOFFText, "SoundOFFText"},
-      {&MainLocal::LanguageNameText, "LanguageNameText"},
-      {&MainLocal::LanguageChoiceText, "LanguageChoiceText"},
-      {&MainLocal::LanguageyesnoText, "LanguageyesnoText"},
-      {&MainLocal::HelpStringText1, "HelpStringText1"},
-      {&MainLocal::HelpStringText2, "HelpStringText2"},
-      {&MainLocal::HelpStringText3, "HelpStringText3"},
-      {&MainLocal::GameStartText, "GameStartText"},
-      {&MainLocal::ScoreText, "ScoreText"},
-      {&MainLocal::BestSocreText, "BestSocreText"},
-  };
-  for (const Name& n : kNames) {
-    if (n.field == field) return n.name;
-  }
-  return "Label";
-}
+using Menu = MainMenuParts;
 
 // The title, the two scores and the way into the game.
 void buildFront(Menu& m, engine::Object& screen) {
@@ -92,20 +43,20 @@ void buildFront(Menu& m, engine::Object& screen) {
   m.manager.ScoreText = label(runtime, "LastScoreValue", last, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0",
                               130.0f, colors::kText, true);
 
-  m.button("PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -260.0f}, {660.0f, 220.0f}}, "PLAY", colors::kPrimary,
+  m.button("PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -220.0f}, {660.0f, 220.0f}}, "PLAY", colors::kPrimary,
            call(m.manager, &MainManager::GameStart), &MainLocal::GameStartText);
 }
 
 // Language and settings above the bottom row of sound switch, help and exit.
 void buildBottomRows(Menu& m, engine::Object& screen) {
-  const auto wide = [](float x) { return Place{{0.5f, 0.0f}, {x, 360.0f}, {470.0f, 150.0f}}; };
+  const auto wide = [](float x) { return Place{{0.5f, 0.0f}, {x, 326.0f}, {470.0f, 140.0f}}; };
   m.button("LanguageButton", screen, wide(-245.0f), "English", colors::kSecondary,
            call(m.local, &MainLocal::LANGUAGEPannelOpen), &MainLocal::LanguageNameText);
   m.text(captionOf(ui_kit::button(m.runtime, "GamesButton", screen, wide(245.0f), "Settings", colors::kSecondary,
                                   call(m.manager, &MainManager::GooglePannelOpen))),
          expp_rows::kSettings);
 
-  const auto at = [](float x) { return Place{{0.5f, 0.0f}, {x, 170.0f}, {310.0f, 160.0f}}; };
+  const auto at = [](float x) { return Place{{0.5f, 0.0f}, {x, 160.0f}, {310.0f, 150.0f}}; };
   m.manager.SoundOnObj = m.button("SoundOnButton", screen, at(-330.0f), "Sound on", colors::kSecondary,
                                   call(m.manager, &MainManager::SoundOnButton), &MainLocal::SoundONText)
                              .object();
@@ -141,33 +92,6 @@ void buildHelp(Menu& m) {
     m.text(help.pageNumbers[i], expp_rows::kPageCounter, {std::to_string(i + 1), "3"});
   }
   m.text(help.closeCaption, expp_rows::kClose);
-}
-
-// Settings: the game services and the outside pages.
-void buildSettings(Menu& m) {
-  engine::Runtime& runtime = m.runtime;
-  engine::Object& settings = panel(runtime, "SignInPanel");
-  engine::Object& box = card(runtime, "SignInCard", settings, {{0.5f, 0.5f}, {0.0f, 0.0f}, {920.0f, 1280.0f}});
-  m.local.MainSettingsText = label(runtime, "MainSettingsText", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 110.0f}},
-                                   "Settings", 72.0f, colors::kText, true);
-  m.text(&label(runtime, "SignInTitle", box, {{0.5f, 1.0f}, {0.0f, -200.0f}, {820.0f, 80.0f}}, "Game services", 52.0f,
-                colors::kPrimary, true),
-         expp_rows::kGameServices);
-  m.text(&label(runtime, "SignInText", box, {{0.5f, 1.0f}, {0.0f, -330.0f}, {820.0f, 160.0f}},
-                "Sign in to keep your achievements and see the leaderboards.", 42.0f, colors::kDimText),
-         expp_rows::kSignInPrompt);
-  const glm::vec2 linkSize{640.0f, 140.0f};
-  m.button("ReviewsButton", box, {{0.5f, 1.0f}, {0.0f, -530.0f}, linkSize}, "Rate", colors::kSecondary,
-           call(m.manager, &MainManager::MoreGames), &MainLocal::ReviewsText);
-  m.button("TermsButton", box, {{0.5f, 1.0f}, {0.0f, -690.0f}, linkSize}, "Terms of service", colors::kSecondary,
-           call(m.manager, &MainManager::Servicebutton), &MainLocal::TermsofservicesText);
-  m.button("PrivacyButton", box, {{0.5f, 1.0f}, {0.0f, -850.0f}, linkSize}, "Privacy policy", colors::kSecondary,
-           call(m.manager, &MainManager::Privacybutton), &MainLocal::privacypolicyText);
-  m.text(captionOf(ui_kit::button(runtime, "SignInCloseButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {480.0f, 170.0f}},
-                                  "CLOSE", colors::kPrimary, call(m.manager, &MainManager::GooglePannelExit))),
-         expp_rows::kClose);
-  settings.setActive(false);
-  m.manager.GoogleObj = settings;
 }
 
 // Thirty buttons, each in its own language and script, in three columns.
@@ -234,7 +158,8 @@ void buildExit(Menu& m) {
 
 }  // namespace
 
-void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts) {
+void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts,
+                     GoogleManager& games, AndroidShare& share) {
   texts.table = "expp";
   Menu m{runtime, menu, local, texts};
   engine::Object& screen = runtime.createObject("MainMenu");
@@ -242,8 +167,9 @@ void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& loc
   screen.addComponent<engine::Image>().color = {0.07f, 0.09f, 0.18f, 1.0f};
   buildFront(m, screen);
   buildBottomRows(m, screen);
+  buildOutsideLinks(m, screen, share);
   buildHelp(m);
-  buildSettings(m);
+  buildSignInPanel(m, games);
   buildExit(m);
   buildLanguages(m);
 }

@@ -19,6 +19,20 @@ inline constexpr std::size_t kHelpPageTitle1 = 70;  // then the second and third
 inline constexpr std::size_t kPageCounter = 73;
 inline constexpr std::size_t kGameServices = 74;
 inline constexpr std::size_t kSignInPrompt = 75;
+inline constexpr std::size_t kSignIn = 76;
+inline constexpr std::size_t kSignOut = 77;
+inline constexpr std::size_t kNotSignedIn = 79;
+inline constexpr std::size_t kAchievements = 80;
+inline constexpr std::size_t kLeaderboards = 81;
+inline constexpr std::size_t kShare = 82;
+inline constexpr std::size_t kMoreGames = 83;
+inline constexpr std::size_t kFollowUs = 84;
+inline constexpr std::size_t kAchievementStars = 100;  // {0}: the number of stars
+inline constexpr std::size_t kBoardTurnMode = 101;     // then real-time, arcade and multiplayer
+inline constexpr std::size_t kUnlocked = 105;
+inline constexpr std::size_t kLocked = 106;
+inline constexpr std::size_t kNoScores = 107;
+inline constexpr std::size_t kTapToClose = 108;
 }  // namespace expp_rows
 
 namespace localgameplay_rows {

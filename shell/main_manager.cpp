@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/outside_links.h"
 #include "game/pref_keys.h"
 #include "game/scene_names.h"
 #include "platform/app/app_services.h"
@@ -11,7 +12,6 @@
 #include "shell/back_key.h"
 #include "shell/banner_pair.h"
 #include "shell/help_pager.h"
-#include "shell/outside_links.h"
 #include "shell/panels.h"
 #include "shell/screen_setup.h"
 #include "shell/sound_switch.h"

@@ -1,14 +1,10 @@
 #include "platform/app/app_services.h"
 
-#include <spawn.h>
-
 #include <memory>
 
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -24,14 +20,13 @@ void AppServices::setResolution(int width, int height, bool fullscreen) {
 
 void AppServices::openUrl(std::string url) {
   log::info("open url " + url);
-  if (!urlOpening_) return;
-  // The URL goes to xdg-open as one argument, never through a shell.
-  pid_t child = 0;
-  char program[] = "xdg-open";
-  char* argv[] = {program, url.data(), nullptr};
-  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
-    log::warning("could not start xdg-open");
-  }
+  openedUrls_.push_back(url);
+  if (outsideApps_) outsideApps_->openUrl(url);
+}
+
+void AppServices::setClipboardText(std::string text) {
+  clipboard_ = text;
+  if (outsideApps_) outsideApps_->setClipboardText(text);
 }
 
 void AppServices::notifyPause(bool paused) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/app/outside_apps.h"
 #include "platform/app/system_language.h"
 
 namespace engine {
@@ -38,9 +41,16 @@ class AppServices {
   void setResolution(int width, int height, bool fullscreen);
   void setSleepTimeout(int seconds) { screen_.sleepTimeout = seconds; }
 
-  // Opening a page is the desktop's job; every URL asked for is logged.
+  // Hands the address to the browser (or the store application) and reports nothing back.
+  // Every address asked for is logged and kept, in order; only a run with outside applications
+  // (a window's) opens them.
   void openUrl(std::string url);
-  void setUrlOpening(bool enabled) { urlOpening_ = enabled; }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // Puts text on the clipboard, kept as the last text put there.
+  void setClipboardText(std::string text);
+  const std::optional<std::string>& clipboardText() const { return clipboard_; }
+  // Lent; null: none (URLs and clipboard texts are only recorded).
+  void setOutsideApps(OutsideApps* apps) { outsideApps_ = apps; }
 
   // The application's own identifier (its package name), which the game passes in.
   const std::string& identifier() const { return identifier_; }
@@ -55,7 +65,9 @@ class AppServices {
   bool quitRequested_ = false;
   SystemLanguage deviceLanguage_ = SystemLanguage::Unknown;
   ScreenSettings screen_;
-  bool urlOpening_ = false;
+  std::vector<std::string> openedUrls_;
+  std::optional<std::string> clipboard_;
+  OutsideApps* outsideApps_ = nullptr;
   std::string identifier_;
 };
 

@@ -6,6 +6,11 @@
 
 namespace engine::bridge {
 
+// The engine's own class on the phone; its static field kCurrentActivityField holds the activity
+// that hosts the game (what currentActivity() gives).
+inline constexpr std::string_view kEngineClass = "com.ringfall.engine.Engine";
+inline constexpr std::string_view kCurrentActivityField = "currentActivity";
+
 // The way to the phone's framework classes (Java on Android). Every operation can fail: the
 // class is unknown, no method takes such arguments, a reference is stale, the framework threw.
 // Every framework object handed out, a class included, is a reference the caller owns and gives

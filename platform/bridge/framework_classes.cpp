@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/bridge/bridge.h"
+
 namespace engine::bridge {
 namespace {
 
@@ -305,11 +307,12 @@ std::string kindsOf(const std::vector<Held>& args) {
 }  // namespace
 
 bool isKnownClass(std::string_view name) {
-  return std::ranges::any_of(methods(), [&](const Method& m) { return m.cls == name; }) ||
+  return name == kEngineClass || std::ranges::any_of(methods(), [&](const Method& m) { return m.cls == name; }) ||
          std::ranges::any_of(fields(), [&](const Field& f) { return f.cls == name; });
 }
 
-Result<Held> staticFieldOf(std::string_view cls, std::string_view field) {
+Result<Held> staticFieldOf(const FrameworkState& state, std::string_view cls, std::string_view field) {
+  if (cls == kEngineClass && field == kCurrentActivityField) return Held{state.activity};
   for (const Field& entry : fields()) {
     if (entry.cls == cls && entry.name == field) return entry.value;
   }

@@ -35,7 +35,7 @@ struct FrameworkState {
 // The classes of the phone's framework that the game uses, with the fields and methods it
 // calls, acting as the phone would as far as a desktop can.
 bool isKnownClass(std::string_view name);
-Result<Held> staticFieldOf(std::string_view cls, std::string_view field);
+Result<Held> staticFieldOf(const FrameworkState& state, std::string_view cls, std::string_view field);
 Result<Held> construct(FrameworkState& state, std::string_view cls, const std::vector<Held>& args);
 // `self` is null for a static method.
 Result<Held> invoke(FrameworkState& state, const std::shared_ptr<FrameworkObject>& self, std::string_view cls,

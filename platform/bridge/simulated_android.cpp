@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/bridge/restart_steps.h"
+#include "platform/bridge/share_steps.h"
 
 namespace engine::bridge {
 namespace {
@@ -52,6 +53,12 @@ bool SimulatedAndroid::failRestartStep(int step) {
   return !keys.empty();
 }
 
+bool SimulatedAndroid::failShareStep(int step) {
+  const auto keys = shareStepCalls(step);
+  for (std::string_view key : keys) failCalls(std::string(key));
+  return !keys.empty();
+}
+
 Result<FrameworkRef> SimulatedAndroid::currentActivity() {
   const std::string line = "getCurrentActivity";
   if (std::string why = refusal(line, {}); !why.empty()) return fail<FrameworkRef>(line, why);
@@ -84,7 +91,7 @@ Result<Value> SimulatedAndroid::staticField(FrameworkRef cls, std::string_view n
   const auto type = classOf(cls);
   const std::string line = "field " + describe(cls) + "." + std::string(name);
   if (std::string why = refusal(line, type ? "" : "not a class"); !why.empty()) return fail<Value>(line, why);
-  return handValue(staticFieldOf(type->classNamed, name), line);
+  return handValue(staticFieldOf(state_, type->classNamed, name), line);
 }
 
 Result<Value> SimulatedAndroid::call(FrameworkRef object, std::string_view method, const Args& args) {

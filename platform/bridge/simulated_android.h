@@ -60,6 +60,8 @@ class SimulatedAndroid final : public Bridge {
   void failCalls(std::string key);
   // Every call of a restart step fails (restart_steps.h); false for a step without calls.
   bool failRestartStep(int step);
+  // The same for a step of the share (share_steps.h).
+  bool failShareStep(int step);
 
   const std::vector<std::string>& calls() const { return calls_; }
   const std::vector<AlarmRecord>& alarms() const { return state_.alarms; }

@@ -70,6 +70,9 @@ class InputState {
   void releaseButton(std::string_view name);
   void pressKey(Key key);
   void releaseKey(Key key);
+  // A screen of the platform's over the game (the game services' own screens) takes this
+  // frame's press and release of the key, so the game does not see them; held state stays.
+  void withholdKey(Key key) { keys_[index(key)].clearEdges(); }
 
   // Clears what happened this frame; held state carries over.
   void endFrame();

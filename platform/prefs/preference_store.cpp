@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -15,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/durable_file.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -22,10 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Temp files of a save carry this prefix; what a crash leaves behind is removed on the next open.
-std::string tempPrefix() { return std::string(PreferenceStore::kFileName) + ".tmp-"; }
-
-std::string errnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+using durable::errnoText;
+using durable::timestamp;
 
 void logLine(const std::string& line) { log::warning("prefs: " + line); }
 
@@ -53,38 +49,6 @@ bool writableKey(const std::string& key) {
   } catch (const nlohmann::json::exception&) {
     return false;
   }
-}
-
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
-
-// Moves `file` to a fresh name beside it; an earlier aside file is never replaced. On failure,
-// `problem` says why.
-std::optional<fs::path> moveAside(const fs::path& file, std::string& problem) {
-  const std::string base = file.string() + ".corrupt-" + timestamp();
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    const fs::path target = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-    // A hard link fails when the name is taken, so no race can replace an earlier file.
-    if (::link(file.c_str(), target.c_str()) == 0) {
-      ::unlink(file.c_str());
-      return target;
-    }
-    if (errno == EEXIST) continue;
-    // Folders and file systems without hard links: check the name, then rename.
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(target, ec))) continue;
-    if (std::rename(file.c_str(), target.c_str()) == 0) return target;
-    problem = errnoText(errno);
-    return std::nullopt;
-  }
-  problem = "no free name";
-  return std::nullopt;
 }
 
 // Writes `bytes` durably to a fresh name beside `file` ("prefs.json.kept-<time>"); an earlier
@@ -120,80 +84,18 @@ std::optional<fs::path> copyAside(const fs::path& file, const std::string& bytes
   return std::nullopt;
 }
 
-void removeLeftoverTemps(const fs::path& dir) {
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    std::error_code ignored;
-    if (name.starts_with(tempPrefix()) && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
-  }
-}
-
-// 0, or the error of opening or syncing the folder.
-int fsyncFolder(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int error = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
-  return error;
-}
-
-// Writes `text` to a temp file beside `file`, makes it durable and renames it over `file`.
-// Returns an empty string on success, else what went wrong.
-std::string writeAtomically(const fs::path& file, const std::string& text) {
-  const fs::path dir = file.parent_path();
-  std::string tempName = (dir / (tempPrefix() + "XXXXXX")).string();
-  const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-  if (fd < 0) return "cannot create a temp file in " + dir.string() + ": " + errnoText(errno);
-
-  std::FILE* out = ::fdopen(fd, "w");
-  if (!out) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(tempName.c_str());
-    return "cannot open " + tempName + ": " + errnoText(error);
-  }
-  std::string failure;
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0) {
-    failure = "cannot write " + tempName + ": " + errnoText(errno);
-  } else if (::fsync(::fileno(out)) != 0) {
-    failure = "cannot sync " + tempName + ": " + errnoText(errno);
-  }
-  if (std::fclose(out) != 0 && failure.empty()) failure = "cannot close " + tempName + ": " + errnoText(errno);
-  if (failure.empty() && std::rename(tempName.c_str(), file.c_str()) != 0) {
-    failure = "cannot replace " + file.string() + ": " + errnoText(errno);
-  }
-  if (!failure.empty()) {
-    ::unlink(tempName.c_str());
-    return failure;
-  }
-  // The rename is durable only once the folder entry is.
-  if (const int error = fsyncFolder(dir)) return "cannot sync folder " + dir.string() + ": " + errnoText(error);
-  return {};
-}
-
-// Why `dir` cannot hold the store, or an empty string when it can.
-std::string folderProblem(const fs::path& dir) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return ec.message();
-  if (!fs::is_directory(dir, ec)) return "not a folder";
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) return errnoText(errno);
-  return {};
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(std::filesystem::path dataDir) {
-  const std::string problem = folderProblem(dataDir);
+  const std::string problem = durable::folderProblem(dataDir);
   if (!problem.empty()) {
     logLine("cannot use data folder " + dataDir.string() + " (" + problem + "); preferences are kept in memory only");
     return;
   }
   file_ = dataDir / kFileName;
-  removeLeftoverTemps(dataDir);
+  durable::removeLeftoverTemps(*file_);
   load();
 }
 
@@ -208,7 +110,7 @@ void PreferenceStore::load() {
   const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
   if (!root.is_object()) {
     std::string problem;
-    const auto aside = moveAside(file, problem);
+    const auto aside = durable::moveAside(file, problem);
     logLine(file.string() + " cannot be read; " +
             (aside ? "kept as " + aside->string() : "it could not be moved aside (" + problem + ")") +
             "; starting from defaults");
@@ -238,7 +140,7 @@ bool PreferenceStore::keepDroppedEntries() {
     return false;
   }
   // The copy's name must be on disk before the rename over the original can be.
-  const int error = fsyncFolder(file_->parent_path());
+  const int error = durable::fsyncFolder(file_->parent_path());
   logLine(file_->string() + " as it was loaded is kept as " + kept->string() +
           (error ? " (the folder could not be synced: " + errnoText(error) + ")" : ""));
   droppedFrom_.reset();
@@ -279,7 +181,7 @@ bool PreferenceStore::save() {
       ++unwritable;
     }
   }
-  const std::string failure = writeAtomically(*file_, root.dump(2) + "\n");
+  const std::string failure = durable::writeAtomically(*file_, root.dump(2) + "\n");
   if (!failure.empty()) {
     logLine("save failed, values kept in memory: " + failure);
     return false;

@@ -57,7 +57,39 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedLine,
                                          Refused{"--frames=-1", "--frames wants"}, Refused{"-h", "unknown option '-h'"},
                                          Refused{"frames 3", "unknown option 'frames'"},
                                          Refused{"--levels 2", "--levels needs --autoplay"},
-                                         Refused{"--scenario bounce-turn", "add --headless"}));
+                                         Refused{"--scenario bounce-turn", "add --headless"},
+                                         Refused{"--signin maybe", "--signin wants ok, fail or cancel"},
+                                         Refused{"--signin-delay 0", "--signin-delay wants"},
+                                         Refused{"--platform android --bridge-fail share:10", "share:STEP (1-9)"},
+                                         Refused{"--platform android --bridge-fail restart:3", "--bridge-fail wants"},
+                                         Refused{"--bridge-fail share:4", "needs --platform android"}));
+
+TEST(Options, TheGameServicesAndTheBridgeFailuresTakeTheirWords) {
+  struct Case {
+    const char* line;
+    engine::SignInOutcome signIn;
+    int delay;
+    Options::BridgeFailure::Sequence sequence;
+    int step;  // 0: no failure
+  };
+  using Sequence = Options::BridgeFailure::Sequence;
+  const Case cases[] = {
+      {"", engine::SignInOutcome::Ok, 1, Sequence::Restart, 0},
+      {"--signin fail --signin-delay 30", engine::SignInOutcome::Fail, 30, Sequence::Restart, 0},
+      {"--signin cancel --platform android --bridge-fail 4", engine::SignInOutcome::Cancel, 1, Sequence::Restart, 4},
+      {"--platform android --bridge-fail share:9", engine::SignInOutcome::Ok, 1, Sequence::Share, 9},
+  };
+  for (const Case& c : cases) {
+    const ParseResult parsed = parse(c.line);
+    ASSERT_TRUE(parsed.options) << c.line << ": " << parsed.error;
+    EXPECT_EQ(parsed.options->signIn, c.signIn) << c.line;
+    EXPECT_EQ(parsed.options->signInDelay, c.delay) << c.line;
+    EXPECT_EQ(parsed.options->bridgeFail.has_value(), c.step != 0) << c.line;
+    if (c.step == 0) continue;
+    EXPECT_EQ(parsed.options->bridgeFail->sequence, c.sequence) << c.line;
+    EXPECT_EQ(parsed.options->bridgeFail->step, c.step) << c.line;
+  }
+}
 
 // The table is what --help prints and what the parser knows: one entry a name.
 TEST(OptionTable, NamesEachOptionOnce) {

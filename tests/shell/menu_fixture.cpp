@@ -12,11 +12,18 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 }
 
-MenuGame::MenuGame()
+engine::LocalGameServices::Settings MenuGame::defaultGames() {
+  engine::LocalGameServices::Settings settings;
+  settings.userName = "Mina";
+  return settings;
+}
+
+MenuGame::MenuGame(engine::LocalGameServices::Settings gameSettings)
     : store(runtime.services().own(std::make_unique<engine::PreferenceStore>())),
       app(runtime.services().own(std::make_unique<engine::AppServices>())),
       ads(static_cast<engine::LocalBannerAdClient&>(
-          runtime.services().own<engine::BannerAdClient>(std::make_unique<engine::LocalBannerAdClient>()))) {
+          runtime.services().own<engine::BannerAdClient>(std::make_unique<engine::LocalBannerAdClient>()))),
+      games(engine::LocalGameServices::install(runtime, std::move(gameSettings))) {
   registerScenes(runtime.scenes());
 }
 

@@ -7,16 +7,20 @@
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
 #include "platform/online/local_banner_ads.h"
+#include "platform/online/local_game_services.h"
 #include "platform/prefs/preference_store.h"
 
 class GameManager;
 class MainManager;
 
-// A headless game with the real scene list, an in-memory store and the local banner client,
-// driven frame by frame the way a player would drive it.
+// A headless game with the real scene list, an in-memory store, the local banner client and a
+// local game-services client that keeps nothing on disk, driven frame by frame the way a player
+// would drive it.
 class MenuGame {
  public:
-  MenuGame();
+  // The client signs in "Mina" unless told otherwise.
+  static engine::LocalGameServices::Settings defaultGames();
+  explicit MenuGame(engine::LocalGameServices::Settings games = defaultGames());
 
   // Sets the platform, stores preferences, then loads the scene and runs its first frame.
   void start(std::string_view scene, engine::Platform platform = engine::Platform::Android);
@@ -46,4 +50,5 @@ class MenuGame {
   engine::PreferenceStore& store;
   engine::AppServices& app;
   engine::LocalBannerAdClient& ads;
+  engine::LocalGameServices& games;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The outside pages the main menu links to.
+// The outside pages the main menu links to; the shared link is the developer page's.
 namespace outside_links {
 
 inline constexpr const char* kSocialPage = "https://www.facebook.com/ringfallgame";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What hands things over to the desktop's other applications: web addresses to the browser,
+// text to the clipboard. A window run has one (SDL's); headless runs have none and only record.
+class OutsideApps {
+ public:
+  virtual ~OutsideApps() = default;
+  virtual void openUrl(const std::string& url) = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace engine
