@@ -53,12 +53,12 @@ constexpr Surface kCarpet{0.8f, 0.2f};
 
 namespace palette {
 constexpr glm::vec4 kWoodTones[] = {
-    {0.62f, 0.40f, 0.22f, 1.0f}, {0.56f, 0.35f, 0.19f, 1.0f}, {0.67f, 0.44f, 0.25f, 1.0f}, {0.59f, 0.37f, 0.20f, 1.0f}};
+    {0.50f, 0.32f, 0.18f, 1.0f}, {0.45f, 0.28f, 0.15f, 1.0f}, {0.54f, 0.35f, 0.20f, 1.0f}, {0.47f, 0.30f, 0.16f, 1.0f}};
 constexpr glm::vec4 kCabinet{0.10f, 0.16f, 0.48f, 1.0f};
 constexpr glm::vec4 kNeonPink{1.0f, 0.25f, 0.62f, 1.0f};
 constexpr glm::vec4 kNeonYellow{1.0f, 0.86f, 0.25f, 1.0f};
 constexpr glm::vec4 kPadding{0.85f, 0.16f, 0.18f, 1.0f};
-constexpr glm::vec4 kAcrylic{0.10f, 0.16f, 0.28f, 0.16f};
+constexpr glm::vec4 kAcrylic{0.10f, 0.16f, 0.28f, 0.10f};
 constexpr glm::vec4 kNeonCyan{0.35f, 0.95f, 1.0f, 0.55f};
 constexpr glm::vec4 kNet{0.70f, 0.72f, 0.80f, 1.0f};
 constexpr glm::vec4 kPost{0.55f, 0.57f, 0.62f, 1.0f};
@@ -158,22 +158,14 @@ void addCabinet(engine::Runtime& runtime) {
   const float pitch = glm::radians(-kPitch);
   const glm::quat alongLane = glm::angleAxis(pitch, glm::vec3(1, 0, 0));
   const float length = kLength / std::cos(glm::radians(kPitch));
-  // The lip that stops the ball at the thrower's end: two halves that follow the groove, their
-  // top just over a resting ball's middle all the way across. It is clear, so the ball shows
-  // through it, with a thin lit edge.
-  constexpr float kLipRise = 0.15f;
-  for (float side : {-1.0f, 1.0f}) {
-    const glm::quat lean = glm::angleAxis(glm::radians(kTrough * side), glm::vec3(0, 0, 1));
-    const float middleX = side * kHalfWidth * 0.5f;
-    const glm::vec3 top{middleX, kFrontHeight + kLipRise + std::abs(middleX) * std::tan(glm::radians(kTrough)), -0.04f};
-    const glm::vec3 size{kHalfWidth + 0.1f, 0.3f, 0.08f};
-    const std::string name = side < 0 ? "Front lip left" : "Front lip right";
-    block(runtime, name, top - lean * glm::vec3(0.0f, size.y * 0.5f, 0.0f), lean, size, palette::kAcrylic, kBumper);
-    engine::Object& edge = runtime.createObject(name + " edge");
-    edge.setPosition(top + glm::vec3(0.0f, 0.0f, 0.038f));
-    edge.setRotation(lean);
-    paint(edge, engine::makeBox({size.x, 0.006f, 0.004f}), palette::kNeonCyan, 0.0f, 1.0f);
-  }
+  // The lip that stops the ball at the thrower's end, its top over a resting ball's middle all
+  // the way across the groove. It is clear, so the ball shows through it, with a thin lit edge.
+  const float lipTop = kFrontHeight + 0.1f + kHalfWidth * std::tan(glm::radians(kTrough));
+  const glm::vec3 lip{2.0f * kHalfWidth + 0.1f, 0.36f, 0.08f};
+  block(runtime, "Front lip", {0.0f, lipTop - lip.y * 0.5f, -0.04f}, kNoTurn, lip, palette::kAcrylic, kBumper);
+  engine::Object& edge = runtime.createObject("Front lip edge");
+  edge.setPosition({0.0f, lipTop, -0.002f});
+  paint(edge, engine::makeBox({lip.x, 0.006f, 0.004f}), palette::kNeonCyan, 0.0f, 1.0f);
   // The cabinet under the lane, from the floor up.
   const float sideHeight = laneHeight(kLength) + 0.3f;
   for (float side : {-1.0f, 1.0f}) {
@@ -292,14 +284,16 @@ Court addHoop(engine::Runtime& runtime) {
   trigger.size = {0.16f, 0.04f, 0.16f};
 
   engine::Object& effect = runtime.createObject("BasketEffect", &area);
-  effect.setLocalPosition({0.0f, 0.1f, 0.0f});
+  // The burst leaves from just over the rim, where it shows above the net.
+  effect.setLocalPosition({0.0f, 0.25f, 0.0f});
   auto& confetti = effect.addComponent<engine::ParticleSystem>();
-  confetti.burst = 40;
+  confetti.burst = 60;
   confetti.duration = 0.0f;
-  confetti.coneDegrees = 70.0f;
-  confetti.speed = {1.5f, 3.2f};
-  confetti.lifetime = {0.5f, 0.9f};
-  confetti.startSize = {0.04f, 0.08f};
+  confetti.coneDegrees = 65.0f;
+  confetti.speed = {2.0f, 3.8f};
+  confetti.lifetime = {0.6f, 1.0f};
+  confetti.startSize = {0.07f, 0.13f};
+  confetti.endSizeScale = 0.5f;
   confetti.gravity = {0.0f, -5.0f, 0.0f};
   confetti.startColor = {1.0f, 0.85f, 0.3f, 1.0f};
   confetti.endColor = {1.0f, 0.35f, 0.6f, 0.0f};

@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/mesh_shapes.h"
 
 namespace throw_meshes {
+namespace {
+
+// Appends `part`, turned and moved, to `into`.
+void append(engine::Mesh& into, const engine::Mesh& part, glm::quat turn, glm::vec3 shift) {
+  const auto first = static_cast<std::uint32_t>(into.positions.size());
+  for (std::size_t i = 0; i < part.positions.size(); ++i) {
+    into.positions.push_back(turn * part.positions[i] + shift);
+    into.normals.push_back(turn * part.normals[i]);
+  }
+  for (std::uint32_t index : part.indices) into.indices.push_back(first + index);
+}
+
+}  // namespace
 
 engine::MeshPtr netPanel(float width, float height, float cell, float strand) {
   std::vector<engine::Strand> strands;
@@ -45,6 +61,17 @@ engine::MeshPtr hoopNet(float radius, float depth, float strand) {
   }
   for (int i = 0; i < kAround; ++i) strands.push_back({point(i, kRows), point(i + 1, kRows)});
   return engine::makeStrands(strands, strand, 3);
+}
+
+engine::MeshPtr coin(float radius, float thickness) {
+  // The cylinder and the ring stand upright along Y; a quarter turn about X stands them up to face
+  // along Z.
+  const glm::quat standUp = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  engine::Mesh mesh;
+  append(mesh, *engine::makeCylinder(radius, thickness, 32), standUp, glm::vec3(0.0f));
+  append(mesh, *engine::makeTorus(radius, thickness * 0.55f, 40, 8), standUp, glm::vec3(0.0f));
+  append(mesh, *engine::makeCylinder(radius * 0.6f, thickness * 1.4f, 24), standUp, glm::vec3(0.0f));
+  return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
 
 }  // namespace throw_meshes

@@ -11,4 +11,7 @@ engine::MeshPtr netPanel(float width, float height, float cell, float strand);
 // narrowing towards the bottom.
 engine::MeshPtr hoopNet(float radius, float depth, float strand);
 
+// A gold coin standing in the XY plane: a disc with a raised rim and a raised face, one mesh.
+engine::MeshPtr coin(float radius, float thickness);
+
 }  // namespace throw_meshes

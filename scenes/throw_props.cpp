@@ -1,7 +1,6 @@
 #include "scenes/throw_props.h"
 
 #include <cmath>
-#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -16,6 +15,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
 #include "scenes/throw_court.h"
+#include "scenes/throw_meshes.h"
 
 namespace throw_props {
 namespace {
@@ -28,7 +28,6 @@ constexpr glm::vec3 kPickupAt{-0.6f, 2.25f, 3.1f};
 constexpr glm::vec4 kLeather{0.93f, 0.42f, 0.12f, 1.0f};
 constexpr glm::vec4 kSeam{0.10f, 0.06f, 0.05f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
-constexpr glm::vec4 kDeepGold{0.92f, 0.62f, 0.12f, 1.0f};
 
 // The seams of a ball: two great circles at right angles and the two curved ones between them,
 // drawn as thin rings lying on the surface.
@@ -114,24 +113,14 @@ DoubleScore& addPickup(engine::Runtime& runtime) {
   trigger.isTrigger = true;
   trigger.radius = 0.22f;
 
-  // A gold coin standing up to face the thrower, with a raised rim and face.
+  // A gold coin standing up to face the thrower, a little turned.
   engine::Object& coin = runtime.createObject("DoubleScoreObj", &pickup);
-  coin.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) *
-                        glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 0, 1)));
+  coin.setLocalRotation(glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0)));
   auto& look = coin.addComponent<engine::MeshRenderer>();
-  look.mesh = engine::makeCylinder(0.15f, 0.035f, 32);
+  look.mesh = throw_meshes::coin(0.15f, 0.035f);
   look.material().color = kGold;
   look.material().shininess = 96.0f;
   look.material().emission = 0.3f;
-  for (auto [name, mesh] : {std::pair{"DoubleScore rim", engine::makeTorus(0.15f, 0.018f, 40, 8)},
-                            std::pair{"DoubleScore face", engine::makeCylinder(0.09f, 0.05f, 24)}}) {
-    engine::Object& part = runtime.createObject(name, &coin);
-    auto& partLook = part.addComponent<engine::MeshRenderer>();
-    partLook.mesh = mesh;
-    partLook.material().color = kDeepGold;
-    partLook.material().shininess = 96.0f;
-    partLook.material().emission = 0.2f;
-  }
   engine::Object& glitter = runtime.createObject("Sparkle", &pickup);
   engine::ParticleSystem& specks = sparkle(glitter);
   specks.looping = true;

@@ -25,7 +25,7 @@ class ThrowBot final : public engine::System {
 
   void beginFrame(engine::InputState& input) override;
 
-  // Where a swipe starts on the canvas: below the ball, clear of every button.
+  // Where a swipe starts on the canvas: on the resting ball, clear of every button.
   static constexpr glm::vec2 kFinger{540.0f, 300.0f};
   // Frames from the finger going down to its release.
   static constexpr int kSwipeFrames = 8;
