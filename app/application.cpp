@@ -9,6 +9,8 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/run_tally.h"
+#include "app/autoplay/throw_bot.h"
+#include "app/autoplay/throw_tally.h"
 #include "app/input_script/input_player.h"
 #include "app/run_limit.h"
 #include "app/scenario/bounce_turn.h"
@@ -157,7 +159,11 @@ bool Application::setUp() {
     runtime.addSystem(inputPlayer_.get());
   }
   RunTally::of(runtime);
-  if (options_.autoplay) AutoplayBot::install(runtime, options_.levels);
+  ThrowTally::of(runtime);
+  if (options_.autoplay) {
+    AutoplayBot::install(runtime, options_.levels);
+    ThrowBot::install(runtime);
+  }
   runtime.addSystem(uiInput_.get());
   // After the input writers, so that its screens see the frame's back key.
   engine::LocalGameServices::install(runtime,

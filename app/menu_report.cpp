@@ -5,6 +5,7 @@
 #include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "localization/language_table.h"
+#include "modes/throw/game_controller.h"
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
 #include "platform/online/local_banner_ads.h"
@@ -79,5 +80,8 @@ nlohmann::json shownPanels(engine::Runtime& runtime) {
       addIfShown(names, *panel);
   }
   if (const auto* run = runtime.findFirst<GameManager3>()) addIfShown(names, run->levelCompletedPanel);
+  if (const auto* game = runtime.findFirst<GameController>()) {
+    for (const auto* panel : {&game->GameOverPannel, &game->PausePannel}) addIfShown(names, *panel);
+  }
   return names;
 }

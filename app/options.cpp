@@ -99,8 +99,8 @@ constexpr std::array kOptions{
                  return {};
                }},
     OptionSpec{"--autoplay", "",
-               "a bot plays the tower game through the same input as a player\n"
-               "(headless without --frames: for 30 minutes of game time)",
+               "a bot plays the tower game, and the ball throw of scene Game, through the\n"
+               "same input as a player (headless without --frames: for 30 minutes of game time)",
                [](Options& o, std::string_view) -> std::string {
                  o.autoplay = true;
                  return {};

@@ -10,6 +10,7 @@
 #include "app/services_report.h"
 #include "app/sound_report.h"
 #include "app/state_hash.h"
+#include "app/throw_report.h"
 #include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/rotator.h"
@@ -68,6 +69,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"score", run ? run->score : 0},
       {"best_score", engine::prefs().getInt(pref_keys::kBestScore.name, pref_keys::kBestScore.defaultValue)},
       {"tower_turn", towerTurn(runtime)},
+      {"throw", throwReport(runtime)},
       {"device_language", engine::languageName(engine::app().deviceLanguage())},
       // What the game asked of the phone's framework, in order (empty off Android).
       {"bridge_calls", android ? android->calls() : std::vector<std::string>{}},

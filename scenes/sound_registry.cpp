@@ -11,6 +11,9 @@ engine::Object& addSoundRegistry(engine::Runtime& runtime) {
       {"game over", engine::loadClip("sounds/game_over.wav"), 0.9f, 1.0f, false, {}},
       {"win level", engine::loadClip("sounds/win_level.wav"), 0.9f, 1.0f, false, {}},
       {"whoosh", engine::loadClip("sounds/whoosh.wav"), 0.6f, 1.0f, false, {}},
+      {"throw", engine::loadClip("sounds/throw.wav"), 0.7f, 1.0f, false, {}},
+      {"basket", engine::loadClip("sounds/basket.wav"), 0.9f, 1.0f, false, {}},
+      {"time up", engine::loadClip("sounds/time_up.wav"), 0.9f, 1.0f, false, {}},
   };
   AudioManager* kept = AudioManager::instance.get();
   if (!kept) return object;

@@ -36,10 +36,18 @@ inline constexpr std::size_t kTapToClose = 108;
 }  // namespace expp_rows
 
 namespace localgameplay_rows {
+inline constexpr std::size_t kScore = 2;
+inline constexpr std::size_t kMainMenu = 6;
 inline constexpr std::size_t kRestart = 7;
+inline constexpr std::size_t kContinue = 8;
+inline constexpr std::size_t kGameOver = 13;
+inline constexpr std::size_t kRetry = 14;
+inline constexpr std::size_t kBest = 35;
 inline constexpr std::size_t kPaused = 40;
 inline constexpr std::size_t kCancel = 42;
 inline constexpr std::size_t kMenu = 48;
 inline constexpr std::size_t kHelpPageTitle1 = 49;  // then the second and third page
 inline constexpr std::size_t kPageCounter = 52;
+inline constexpr std::size_t kThrowHint = 57;
+inline constexpr std::size_t kTime = 58;
 }  // namespace localgameplay_rows

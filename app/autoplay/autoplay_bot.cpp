@@ -38,7 +38,9 @@ void AutoplayBot::beginFrame(engine::InputState& input) {
   input.releaseButton("Fire1");
   const GameManager3* run = GameManager3::instance.get();
   if (!run) {
-    let(input);
+    // Outside the tower game the finger is another bot's; let go only of the one held here.
+    if (!run_.isNull()) let(input);
+    run_ = {};
     return;
   }
   if (run->object().handle() != run_) {

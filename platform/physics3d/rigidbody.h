@@ -15,7 +15,7 @@ struct Record;
 // objects below it. A dynamic body moves its object after every physics step; a kinematic one
 // follows its object (which game code turns or moves) and pushes dynamic bodies out of the way.
 //
-// mass, isKinematic, the freeze flags and continuousCollision are read when the body joins the
+// mass, the drags, isKinematic, the freeze flags and continuousCollision are read when the body joins the
 // simulation (the first physics step after it was made). The body moves its object in world
 // space; moving the object from code places the body there at the next step.
 class Rigidbody : public Component {
@@ -24,6 +24,10 @@ class Rigidbody : public Component {
   ~Rigidbody() override;
 
   float mass = 1.0f;
+  // Share of the velocity and of the spin lost per second (0 keeps them, 1 stops the body at once).
+  // Angular drag alone lets a ball roll to rest without slowing its flight.
+  float drag = 0.0f;
+  float angularDrag = 0.0f;
   bool isKinematic = false;
   // Locks motion along or about world axes (x, y, z): a frozen axis keeps its value.
   glm::bvec3 freezePosition{false};

@@ -123,6 +123,7 @@ void World::makeBodyRecord(Rigidbody& body) {
   }
   // Bodies never fall asleep: a resting ball must still feel a tower that turns under it.
   rigid->setActivationState(DISABLE_DEACTIVATION);
+  rigid->setDamping(std::clamp(body.drag, 0.0f, 1.0f), std::clamp(body.angularDrag, 0.0f, 1.0f));
   rigid->setLinearFactor(axisFactor(body.freezePosition));
   rigid->setAngularFactor(axisFactor(body.freezeRotation));
   rigid->setLinearVelocity(toBt(body.velocity_) * rigid->getLinearFactor());

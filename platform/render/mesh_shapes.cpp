@@ -28,6 +28,7 @@ class MeshBuilder {
     const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
     quad(vertex(a, n), vertex(b, n), vertex(c, n), vertex(d, n));
   }
+  std::size_t vertexCount() const { return mesh_.positions.size(); }
   MeshPtr finish() { return std::make_shared<const Mesh>(std::move(mesh_)); }
 
  private:
@@ -147,6 +148,52 @@ MeshPtr makeRingSector(float innerRadius, float outerRadius, float height, float
   };
   cap(a0);
   cap(a0 + da * static_cast<float>(steps));
+  return b.finish();
+}
+
+MeshPtr makeTorus(float majorRadius, float minorRadius, int segments, int sides) {
+  segments = std::max(segments, 3);
+  sides = std::max(sides, 3);
+  MeshBuilder b;
+  for (int s = 0; s <= segments; ++s) {
+    const float around = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+    const glm::vec3 out(std::cos(around), 0.0f, std::sin(around));
+    for (int k = 0; k <= sides; ++k) {
+      const float turn = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
+      const glm::vec3 n = out * std::cos(turn) + glm::vec3(0.0f, std::sin(turn), 0.0f);
+      b.vertex(out * majorRadius + n * minorRadius, n);
+    }
+  }
+  const auto at = [sides](int s, int k) { return static_cast<std::uint32_t>(s * (sides + 1) + k); };
+  for (int s = 0; s < segments; ++s) {
+    for (int k = 0; k < sides; ++k) b.quad(at(s, k), at(s, k + 1), at(s + 1, k + 1), at(s + 1, k));
+  }
+  return b.finish();
+}
+
+MeshPtr makeStrands(const std::vector<Strand>& strands, float radius, int sides) {
+  sides = std::max(sides, 3);
+  MeshBuilder b;
+  for (const Strand& strand : strands) {
+    const glm::vec3 along = strand.to - strand.from;
+    if (glm::dot(along, along) <= 0.0f) continue;
+    const glm::vec3 axis = glm::normalize(along);
+    const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 side = glm::normalize(glm::cross(axis, helper));
+    const glm::vec3 other = glm::cross(axis, side);
+    const auto first = static_cast<std::uint32_t>(b.vertexCount());
+    for (int k = 0; k < sides; ++k) {
+      const float turn = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
+      const glm::vec3 n = side * std::cos(turn) + other * std::sin(turn);
+      b.vertex(strand.from + n * radius, n);
+      b.vertex(strand.to + n * radius, n);
+    }
+    for (int k = 0; k < sides; ++k) {
+      const std::uint32_t a = first + static_cast<std::uint32_t>(2 * k);
+      const std::uint32_t c = first + static_cast<std::uint32_t>(2 * ((k + 1) % sides));
+      b.quad(a, c, c + 1, a + 1);
+    }
+  }
   return b.finish();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/mesh.h"
 
 namespace engine {
@@ -14,5 +16,14 @@ MeshPtr makeCylinder(float radius, float height, int segments = 32);
 // The edges are bevelled by `bevel` so the slab reads as solid under light.
 MeshPtr makeRingSector(float innerRadius, float outerRadius, float height, float startDegrees, float sweepDegrees,
                        float bevel = 0.0f);
+// A ring around the Y axis: `majorRadius` to the middle of the tube, `minorRadius` across it.
+MeshPtr makeTorus(float majorRadius, float minorRadius, int segments = 48, int sides = 12);
+// Thin straight tubes, one between the two ends of each segment, in one mesh: strings, wires,
+// nets.
+struct Strand {
+  glm::vec3 from;
+  glm::vec3 to;
+};
+MeshPtr makeStrands(const std::vector<Strand>& strands, float radius, int sides = 4);
 
 }  // namespace engine

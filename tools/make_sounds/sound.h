@@ -21,5 +21,8 @@ Sound makeWhoosh();
 Sound makeWinLevel();
 Sound makeGameOver();
 Sound makeMusicLoop();
+Sound makeThrow();
+Sound makeBasket();
+Sound makeTimeUp();
 
 }  // namespace make_sounds
