@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/flappy_bot.h"
 #include "app/autoplay/run_tally.h"
 #include "app/input_script/input_player.h"
 #include "app/run_limit.h"
@@ -151,7 +152,10 @@ bool Application::setUp() {
     runtime.addSystem(inputPlayer_.get());
   }
   RunTally::of(runtime);
-  if (options_.autoplay) AutoplayBot::install(runtime, options_.levels);
+  if (options_.autoplay) {
+    AutoplayBot::install(runtime, options_.levels);
+    FlappyBot::install(runtime);
+  }
   runtime.addSystem(uiInput_.get());
   runtime.loadSceneNow(firstScene);
   return true;

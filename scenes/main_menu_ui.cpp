@@ -231,6 +231,32 @@ void buildExit(Menu& m) {
   m.manager.EscapeExitPannel = exit;
 }
 
+// Under PLAY, the way to the side games: a button that opens their panel.
+void buildGames(Menu& m, engine::Object& screen) {
+  engine::Runtime& runtime = m.runtime;
+  m.text(captionOf(ui_kit::button(runtime, "MoreGamesPanelButton", screen,
+                                  {{0.5f, 0.5f}, {0.0f, -480.0f}, {560.0f, 130.0f}}, "Games", colors::kSecondary,
+                                  call(m.manager, &MainManager::GamesPannelOpen))),
+         expp_rows::kGames);
+  engine::Object& games = panel(runtime, "GamesPanel");
+  engine::Object& box = card(runtime, "GamesCard", games, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 920.0f}});
+  m.text(&label(runtime, "GamesTitle", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 120.0f}}, "Choose a game", 68.0f,
+                colors::kText, true),
+         expp_rows::kGamesTitle);
+  const glm::vec2 size{680.0f, 180.0f};
+  m.text(captionOf(ui_kit::button(runtime, "FlappyButton", box, {{0.5f, 1.0f}, {0.0f, -240.0f}, size}, "Bird Flight",
+                                  colors::kPrimary, call(m.manager, &MainManager::FlappyGameStart))),
+         expp_rows::kModeFlight);
+  m.text(captionOf(ui_kit::button(runtime, "ThrowButton", box, {{0.5f, 1.0f}, {0.0f, -450.0f}, size}, "Hoop Shot",
+                                  colors::kPrimary, call(m.manager, &MainManager::ThrowGameStart))),
+         expp_rows::kModeThrow);
+  m.text(captionOf(ui_kit::button(runtime, "GamesBackButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {480.0f, 150.0f}},
+                                  "BACK", colors::kSecondary, call(m.manager, &MainManager::GamesPannelExit))),
+         expp_rows::kBack);
+  games.setActive(false);
+  m.manager.gamesObj = games;
+}
+
 }  // namespace
 
 void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts) {
@@ -245,4 +271,5 @@ void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& loc
   buildSettings(m);
   buildExit(m);
   buildLanguages(m);
+  buildGames(m, screen);
 }

@@ -6,3 +6,4 @@ class Runtime;
 
 void buildMainScene(engine::Runtime& runtime);
 void buildGameScene(engine::Runtime& runtime);
+void buildFlappyScene(engine::Runtime& runtime);

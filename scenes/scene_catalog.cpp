@@ -6,4 +6,5 @@
 void registerScenes(engine::SceneList& scenes) {
   scenes.add(scene_names::kMainScene, buildMainScene);
   scenes.add(scene_names::kGameScene, buildGameScene);
+  scenes.add(scene_names::kFlappyScene, buildFlappyScene);
 }

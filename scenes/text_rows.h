@@ -19,13 +19,23 @@ inline constexpr std::size_t kHelpPageTitle1 = 70;  // then the second and third
 inline constexpr std::size_t kPageCounter = 73;
 inline constexpr std::size_t kGameServices = 74;
 inline constexpr std::size_t kSignInPrompt = 75;
+inline constexpr std::size_t kGames = 86;
+inline constexpr std::size_t kGamesTitle = 87;
+inline constexpr std::size_t kModeFlight = 88;
+inline constexpr std::size_t kModeThrow = 89;
+inline constexpr std::size_t kBack = 90;
 }  // namespace expp_rows
 
 namespace localgameplay_rows {
 inline constexpr std::size_t kRestart = 7;
+inline constexpr std::size_t kGameOver = 13;
+inline constexpr std::size_t kRetry = 14;
 inline constexpr std::size_t kPaused = 40;
 inline constexpr std::size_t kCancel = 42;
 inline constexpr std::size_t kMenu = 48;
 inline constexpr std::size_t kHelpPageTitle1 = 49;  // then the second and third page
 inline constexpr std::size_t kPageCounter = 52;
+inline constexpr std::size_t kGetReady = 55;
+inline constexpr std::size_t kFlightHint = 56;
+inline constexpr std::size_t kBack = 61;
 }  // namespace localgameplay_rows

@@ -21,5 +21,8 @@ Sound makeWhoosh();
 Sound makeWinLevel();
 Sound makeGameOver();
 Sound makeMusicLoop();
+Sound makeFlap();
+Sound makePoint();
+Sound makeDeath();
 
 }  // namespace make_sounds
