@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/flappy_bot.h"
 #include "app/autoplay/run_tally.h"
 #include "app/autoplay/throw_bot.h"
 #include "app/autoplay/throw_tally.h"
@@ -163,6 +164,7 @@ bool Application::setUp() {
   if (options_.autoplay) {
     AutoplayBot::install(runtime, options_.levels);
     ThrowBot::install(runtime);
+    FlappyBot::install(runtime);
   }
   runtime.addSystem(uiInput_.get());
   // After the input writers, so that its screens see the frame's back key.

@@ -5,6 +5,7 @@
 #include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "localization/language_table.h"
+#include "modes/flappy/flappy_script.h"
 #include "modes/throw/game_controller.h"
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
@@ -70,8 +71,8 @@ nlohmann::json bannerReport(engine::Runtime& runtime) {
 nlohmann::json shownPanels(engine::Runtime& runtime) {
   nlohmann::json names = nlohmann::json::array();
   if (const auto* menu = runtime.findFirst<MainManager>()) {
-    for (const auto* panel :
-         {&menu->helpObj, &menu->GoogleObj, &menu->EscapeExitPannel, &menu->languageObj, &menu->languageConfirmObj})
+    for (const auto* panel : {&menu->helpObj, &menu->GoogleObj, &menu->EscapeExitPannel, &menu->languageObj,
+                              &menu->languageConfirmObj, &menu->gamesObj})
       addIfShown(names, *panel);
   }
   if (const auto* menu = runtime.findFirst<GameManager>()) {
@@ -82,6 +83,10 @@ nlohmann::json shownPanels(engine::Runtime& runtime) {
   if (const auto* run = runtime.findFirst<GameManager3>()) addIfShown(names, run->levelCompletedPanel);
   if (const auto* game = runtime.findFirst<GameController>()) {
     for (const auto* panel : {&game->GameOverPannel, &game->PausePannel}) addIfShown(names, *panel);
+  }
+  if (const auto* bird = runtime.findFirst<FlappyScript>()) {
+    addIfShown(names, bird->IntroGUI);
+    addIfShown(names, bird->DeathGUI);
   }
   return names;
 }

@@ -7,7 +7,8 @@ class Runtime;
 }
 
 // For the end-of-run report: each banner slot's state ({"shown", "loads", "views"} under "top"
-// and "middle") and the names of the menu panels on screen, in the menus' field order.
+// and "middle") and the names of the panels on screen (the menus', then the flight's), in the
+// order of the fields that hold them.
 nlohmann::json bannerReport(engine::Runtime& runtime);
 nlohmann::json shownPanels(engine::Runtime& runtime);
 

@@ -99,8 +99,9 @@ constexpr std::array kOptions{
                  return {};
                }},
     OptionSpec{"--autoplay", "",
-               "a bot plays the tower game, and the ball throw of scene Game, through the\n"
-               "same input as a player (headless without --frames: for 30 minutes of game time)",
+               "a bot plays the tower game, the ball throw of scene Game or the flight in scene\n"
+               "Flappy, through the same input as a player (headless without --frames: for 30\n"
+               "minutes of game time)",
                [](Options& o, std::string_view) -> std::string {
                  o.autoplay = true;
                  return {};
@@ -257,6 +258,7 @@ std::string usage() {
   text +=
       "A headless or screenshot run prints one line of JSON with the final state on standard output;\n"
       "a headless run that stops on its time limit (--frames or the default) says so on standard error.\n"
-      "Without either, the game opens a window: drag sideways with the mouse or a finger to turn the tower.\n";
+      "Without either, the game opens a window: drag sideways with the mouse or a finger to turn the tower;\n"
+      "in the flight, tap (click, touch or Space) to fly up.\n";
   return text;
 }

@@ -24,7 +24,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   engine::Platform platform = engine::Platform::Desktop;
   std::vector<std::pair<std::string, std::int32_t>> prefs;
-  // The bot plays the tower game; with `levels`, the run ends after that many completed levels.
+  // The bots play the tower game and the flight; with `levels`, the run ends after that many
+  // completed tower levels.
   bool autoplay = false;
   std::optional<std::int64_t> levels;
   // A fixed timing scenario (see app/scenario/bounce_turn.h); it runs headless in "GameScene".

@@ -9,7 +9,10 @@
 
 #include "app/autoplay/run_tally.h"
 #include "helix/game_manager3.h"
+#include "modes/flappy/game_state_manager.h"
+#include "modes/flappy/score_manager_script.h"
 #include "platform/core/runtime.h"
+#include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/prefs/preference_store.h"
 
@@ -64,6 +67,11 @@ void addObject(Fnv1a& hash, const engine::Object& object) {
     hash.add(body->velocity());
     hash.add(body->angularVelocity());
   }
+  if (const auto* body = object.getComponent<engine::Rigidbody2D>()) {
+    const glm::vec2 v = body->velocity();
+    hash.addValue(v.x);
+    hash.addValue(v.y);
+  }
 }
 
 void addGame(Fnv1a& hash, engine::Runtime& runtime) {
@@ -80,6 +88,8 @@ void addGame(Fnv1a& hash, engine::Runtime& runtime) {
   hash.addValue(tally ? tally->levelsCompleted() : std::int64_t{0});
   hash.addValue(tally ? tally->runsLost() : std::int64_t{0});
   hash.addValue(runtime.time().timeScale());
+  hash.addValue(GameStateManager::GameState);
+  hash.addValue(ScoreManagerScript::Score);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/pref_keys.h"
 #include "helix/game_manager3.h"
 #include "helix/rotator.h"
+#include "modes/flappy/flappy_script.h"
+#include "modes/flappy/game_state_manager.h"
+#include "modes/flappy/score_manager_script.h"
 #include "platform/app/app_services.h"
 #include "platform/bridge/simulated_android.h"
 #include "platform/core/runtime.h"
@@ -31,6 +34,19 @@ nlohmann::json towerTurn(engine::Runtime& runtime) {
   if (degrees > 180.0) degrees -= 360.0;
   if (degrees <= -180.0) degrees += 360.0;
   return degrees;
+}
+
+// The flight: its state, the run's score and the pipe pairs on their way (each pair has one gap);
+// null outside the flight's scene.
+nlohmann::json flightReport(engine::Runtime& runtime) {
+  if (!runtime.findFirst<FlappyScript>()) return nullptr;
+  int pairs = 0;
+  runtime.forEachObject([&](const engine::Object& o) {
+    if (o.compareTag("Pipeblank") && o.parent()) ++pairs;
+  });
+  return {{"state", gameStateName(GameStateManager::GameState)},
+          {"score", ScoreManagerScript::Score},
+          {"pipes_alive", pairs}};
 }
 
 }  // namespace
@@ -70,6 +86,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"best_score", engine::prefs().getInt(pref_keys::kBestScore.name, pref_keys::kBestScore.defaultValue)},
       {"tower_turn", towerTurn(runtime)},
       {"throw", throwReport(runtime)},
+      {"flappy", flightReport(runtime)},
       {"device_language", engine::languageName(engine::app().deviceLanguage())},
       // What the game asked of the phone's framework, in order (empty off Android).
       {"bridge_calls", android ? android->calls() : std::vector<std::string>{}},

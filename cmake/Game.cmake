@@ -8,6 +8,7 @@ ringfall_module(game_scenes scenes)
 ringfall_module(game_services services)
 ringfall_module(game_localization localization)
 ringfall_module(game_throw modes/throw)
+ringfall_module(game_flappy modes/flappy)
 ringfall_link(game_keys platform_core)
 # The level run and the end-of-game screen call each other; the menus drive the banner slots.
 ringfall_link(game_shell PUBLIC platform_api PRIVATE game_keys game_helix game_services)
@@ -15,15 +16,17 @@ ringfall_link(game_helix PUBLIC platform_api PRIVATE game_keys game_shell)
 ringfall_link(game_services PUBLIC platform_api PRIVATE game_keys)
 ringfall_link(game_localization PUBLIC platform_api PRIVATE game_keys)
 ringfall_link(game_throw PUBLIC platform_api PRIVATE game_keys)
-ringfall_link(game_scenes PUBLIC platform_api PRIVATE game_keys game_shell game_helix game_services game_localization game_throw)
+ringfall_link(game_flappy PUBLIC platform_api PRIVATE game_keys)
+ringfall_link(game_scenes PUBLIC platform_api PRIVATE game_keys game_shell game_helix game_services game_localization
+              game_throw game_flappy)
 
 # Drivers of the game from outside: the autoplay bot (through the input state only) and the
 # fixed timing scenario.
 ringfall_module(game_autoplay app/autoplay)
 ringfall_module(game_scenario app/scenario)
-ringfall_link(game_autoplay PUBLIC platform_api PRIVATE game_helix game_shell game_throw)
+ringfall_link(game_autoplay PUBLIC platform_api PRIVATE game_helix game_shell game_throw game_flappy)
 ringfall_link(game_scenario PUBLIC platform_api PRIVATE game_scenes game_helix)
 
 add_library(game INTERFACE)
-target_link_libraries(game INTERFACE game_keys game_scenes game_shell game_helix game_services game_localization game_throw game_autoplay
-                                     game_scenario platform)
+target_link_libraries(game INTERFACE game_keys game_scenes game_shell game_helix game_services game_localization game_throw
+                                     game_flappy game_autoplay game_scenario platform)

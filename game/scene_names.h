@@ -9,7 +9,7 @@ inline constexpr const char* kMainScene = "MainScene";
 inline constexpr const char* kGameScene = "GameScene";
 // The ball-throw mode.
 inline constexpr const char* kThrowScene = "Game";
-// The flappy-flight mode, which only reloads itself.
-inline constexpr const char* kFlappyScene = "FlappyScene";
+// The flappy-flight mode, entered from the main menu's games panel; it reloads itself for each run.
+inline constexpr const char* kFlappyScene = "Flappy";
 
 }  // namespace scene_names

@@ -31,32 +31,32 @@ void buildFront(Menu& m, engine::Object& screen) {
                 48.0f, colors::kDimText),
          expp_rows::kTagline);
 
-  engine::Object& scores = card(runtime, "ScoreCard", screen, {{0.5f, 0.5f}, {0.0f, 170.0f}, {860.0f, 380.0f}});
-  engine::Object& best = node(runtime, "Best", &scores, {{0.25f, 0.5f}, {0.0f, 0.0f}, {400.0f, 320.0f}});
+  engine::Object& scores = card(runtime, "ScoreCard", screen, {{0.5f, 0.5f}, {0.0f, 190.0f}, {860.0f, 300.0f}});
+  engine::Object& best = node(runtime, "Best", &scores, {{0.0f, 0.5f}, {30.0f, 0.0f}, {400.0f, 260.0f}});
   m.local.BestSocreText = label(runtime, "BestSocreText", best, {{0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 70.0f}}, "BEST",
                                 48.0f, colors::kDimText, true);
-  m.manager.bestScoreText = label(runtime, "BestScoreValue", best, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0",
-                                  130.0f, colors::kPrimary, true);
-  engine::Object& last = node(runtime, "Last", &scores, {{0.75f, 0.5f}, {0.0f, 0.0f}, {400.0f, 320.0f}});
+  m.manager.bestScoreText = label(runtime, "BestScoreValue", best, {{0.5f, 0.0f}, {0.0f, 20.0f}, {380.0f, 160.0f}}, "0",
+                                  120.0f, colors::kPrimary, true);
+  engine::Object& last = node(runtime, "Last", &scores, {{1.0f, 0.5f}, {-30.0f, 0.0f}, {400.0f, 260.0f}});
   m.local.ScoreText = label(runtime, "ScoreText", last, {{0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 70.0f}}, "LAST", 48.0f,
                             colors::kDimText, true);
-  m.manager.ScoreText = label(runtime, "LastScoreValue", last, {{0.5f, 0.0f}, {0.0f, 40.0f}, {380.0f, 180.0f}}, "0",
-                              130.0f, colors::kText, true);
+  m.manager.ScoreText = label(runtime, "LastScoreValue", last, {{0.5f, 0.0f}, {0.0f, 20.0f}, {380.0f, 160.0f}}, "0",
+                              120.0f, colors::kText, true);
 
-  m.button("PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -220.0f}, {660.0f, 220.0f}}, "PLAY", colors::kPrimary,
+  m.button("PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -140.0f}, {660.0f, 220.0f}}, "PLAY", colors::kPrimary,
            call(m.manager, &MainManager::GameStart), &MainLocal::GameStartText);
 }
 
 // Language and settings above the bottom row of sound switch, help and exit.
 void buildBottomRows(Menu& m, engine::Object& screen) {
-  const auto wide = [](float x) { return Place{{0.5f, 0.0f}, {x, 326.0f}, {470.0f, 140.0f}}; };
+  const auto wide = [](float x) { return Place{{0.5f, 0.0f}, {x, 290.0f}, {470.0f, 130.0f}}; };
   m.button("LanguageButton", screen, wide(-245.0f), "English", colors::kSecondary,
            call(m.local, &MainLocal::LANGUAGEPannelOpen), &MainLocal::LanguageNameText);
   m.text(captionOf(ui_kit::button(m.runtime, "GamesButton", screen, wide(245.0f), "Settings", colors::kSecondary,
                                   call(m.manager, &MainManager::GooglePannelOpen))),
          expp_rows::kSettings);
 
-  const auto at = [](float x) { return Place{{0.5f, 0.0f}, {x, 160.0f}, {310.0f, 150.0f}}; };
+  const auto at = [](float x) { return Place{{0.5f, 0.0f}, {x, 155.0f}, {310.0f, 125.0f}}; };
   m.manager.SoundOnObj = m.button("SoundOnButton", screen, at(-330.0f), "Sound on", colors::kSecondary,
                                   call(m.manager, &MainManager::SoundOnButton), &MainLocal::SoundONText)
                              .object();
@@ -156,6 +156,32 @@ void buildExit(Menu& m) {
   m.manager.EscapeExitPannel = exit;
 }
 
+// Under PLAY, the way to the side games: a button that opens their panel.
+void buildGames(Menu& m, engine::Object& screen) {
+  engine::Runtime& runtime = m.runtime;
+  m.text(captionOf(ui_kit::button(runtime, "MoreGamesPanelButton", screen,
+                                  {{0.5f, 0.0f}, {0.0f, 570.0f}, {560.0f, 120.0f}}, "Games", colors::kSecondary,
+                                  call(m.manager, &MainManager::GamesPannelOpen))),
+         expp_rows::kGames);
+  engine::Object& games = panel(runtime, "GamesPanel");
+  engine::Object& box = card(runtime, "GamesCard", games, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 920.0f}});
+  m.text(&label(runtime, "GamesTitle", box, {{0.5f, 1.0f}, {0.0f, -60.0f}, {820.0f, 120.0f}}, "Choose a game", 68.0f,
+                colors::kText, true),
+         expp_rows::kGamesTitle);
+  const glm::vec2 size{680.0f, 180.0f};
+  m.text(captionOf(ui_kit::button(runtime, "FlappyButton", box, {{0.5f, 1.0f}, {0.0f, -240.0f}, size}, "Bird Flight",
+                                  colors::kPrimary, call(m.manager, &MainManager::FlappyGameStart))),
+         expp_rows::kModeFlight);
+  m.text(captionOf(ui_kit::button(runtime, "ThrowButton", box, {{0.5f, 1.0f}, {0.0f, -450.0f}, size}, "Hoop Shot",
+                                  colors::kPrimary, call(m.manager, &MainManager::ThrowGameStart))),
+         expp_rows::kModeThrow);
+  m.text(captionOf(ui_kit::button(runtime, "GamesBackButton", box, {{0.5f, 0.0f}, {0.0f, 60.0f}, {480.0f, 150.0f}},
+                                  "BACK", colors::kSecondary, call(m.manager, &MainManager::GamesPannelExit))),
+         expp_rows::kBack);
+  games.setActive(false);
+  m.manager.gamesObj = games;
+}
+
 }  // namespace
 
 void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& local, TableLabels& texts,
@@ -172,4 +198,5 @@ void buildMainMenuUi(engine::Runtime& runtime, MainManager& menu, MainLocal& loc
   buildSignInPanel(m, games);
   buildExit(m);
   buildLanguages(m);
+  buildGames(m, screen);
 }

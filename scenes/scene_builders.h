@@ -7,3 +7,4 @@ class Runtime;
 void buildMainScene(engine::Runtime& runtime);
 void buildGameScene(engine::Runtime& runtime);
 void buildThrowScene(engine::Runtime& runtime);
+void buildFlappyScene(engine::Runtime& runtime);

@@ -7,4 +7,5 @@ void registerScenes(engine::SceneList& scenes) {
   scenes.add(scene_names::kMainScene, buildMainScene);
   scenes.add(scene_names::kGameScene, buildGameScene);
   scenes.add(scene_names::kThrowScene, buildThrowScene);
+  scenes.add(scene_names::kFlappyScene, buildFlappyScene);
 }

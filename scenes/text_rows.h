@@ -33,6 +33,11 @@ inline constexpr std::size_t kUnlocked = 105;
 inline constexpr std::size_t kLocked = 106;
 inline constexpr std::size_t kNoScores = 107;
 inline constexpr std::size_t kTapToClose = 108;
+inline constexpr std::size_t kGames = 86;
+inline constexpr std::size_t kGamesTitle = 87;
+inline constexpr std::size_t kModeFlight = 88;
+inline constexpr std::size_t kModeThrow = 89;
+inline constexpr std::size_t kBack = 90;
 }  // namespace expp_rows
 
 namespace localgameplay_rows {
@@ -48,6 +53,9 @@ inline constexpr std::size_t kCancel = 42;
 inline constexpr std::size_t kMenu = 48;
 inline constexpr std::size_t kHelpPageTitle1 = 49;  // then the second and third page
 inline constexpr std::size_t kPageCounter = 52;
+inline constexpr std::size_t kGetReady = 55;
+inline constexpr std::size_t kFlightHint = 56;
 inline constexpr std::size_t kThrowHint = 57;
 inline constexpr std::size_t kTime = 58;
+inline constexpr std::size_t kBack = 61;
 }  // namespace localgameplay_rows

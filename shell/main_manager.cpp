@@ -52,6 +52,8 @@ void MainManager::update() {
     setShown(helpObj, false);
   } else if (isShown(GoogleObj)) {
     setShown(GoogleObj, false);
+  } else if (isShown(gamesObj)) {
+    setShown(gamesObj, false);
   } else if (!isShown(EscapeExitPannel)) {
     ExitButton();
   } else {
@@ -104,3 +106,11 @@ void MainManager::Servicebutton() {
 }
 
 void MainManager::MoreGames() { engine::app().openUrl(outside_links::kDeveloperPage); }
+
+void MainManager::GamesPannelOpen() { setShown(gamesObj, true); }
+
+void MainManager::GamesPannelExit() { setShown(gamesObj, false); }
+
+void MainManager::FlappyGameStart() { engine::runtime().loadScene(scene_names::kFlappyScene); }
+
+void MainManager::ThrowGameStart() { engine::runtime().loadScene(scene_names::kThrowScene); }

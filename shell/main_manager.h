@@ -8,7 +8,7 @@
 #include "platform/ui/widgets.h"
 
 // The main menu: screen set-up, best and last score, sound switch, help pages, the sign-in
-// panel, the exit confirmation with the middle banner, the back key, and the way into the game.
+// panel, the exit confirmation with the middle banner, the back key, and the ways into the games.
 class MainManager : public engine::Component {
  public:
   engine::Ref<engine::Label> bestScoreText;
@@ -26,6 +26,8 @@ class MainManager : public engine::Component {
   // The language panel and its confirmation, which the back key closes before anything else.
   engine::ObjectRef languageConfirmObj;
   engine::ObjectRef languageObj;
+  // The panel of the side games.
+  engine::ObjectRef gamesObj;
 
   void awake() override;
   void start() override;
@@ -49,4 +51,10 @@ class MainManager : public engine::Component {
   void Privacybutton();
   void Servicebutton();
   void MoreGames();
+
+  // The games panel: open, close, and the way into each side game.
+  void GamesPannelOpen();
+  void GamesPannelExit();
+  void FlappyGameStart();
+  void ThrowGameStart();
 };

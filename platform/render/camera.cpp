@@ -17,7 +17,12 @@ glm::mat4 Camera::view() const {
 
 glm::mat4 Camera::projection() const {
   const glm::vec2 size = canvasSize();
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearPlane, farPlane);
+  const float aspect = size.x / size.y;
+  if (orthographic) {
+    const float h = orthographicSize;
+    return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
 glm::vec3 Camera::screenToWorld(glm::vec3 screen) const {
@@ -25,6 +30,8 @@ glm::vec3 Camera::screenToWorld(glm::vec3 screen) const {
   // Unproject the point on the near plane and walk along the ray to the asked distance.
   const glm::vec4 viewport(0.0f, 0.0f, size.x, size.y);
   const glm::vec3 nearPoint = glm::unProjectNO(glm::vec3(screen.x, screen.y, 0.0f), view(), projection(), viewport);
+  // Parallel rays all run along the view axis; the near point is nearPlane in front.
+  if (orthographic) return nearPoint + object().forward() * (screen.z - nearPlane);
   const glm::vec3 origin = object().position();
   const glm::vec3 direction = glm::normalize(nearPoint - origin);
   // Distance is measured along the view axis, as cameras usually report it.

@@ -7,15 +7,19 @@
 
 namespace engine {
 
-// A perspective camera looking along its object's forward direction. The first active camera
-// is the main one. Screen coordinates are canvas pixels with the origin at the bottom left.
-// The world is left-handed as the game's data expects: looking along +Z with +Y up, +X is to the
-// right of the picture.
+// A camera looking along its object's forward direction, in perspective or, for flat scenes,
+// orthographic. The first active camera is the main one. Screen coordinates are canvas pixels
+// with the origin at the bottom left. The world is left-handed as the game's data expects:
+// looking along +Z with +Y up, +X is to the right of the picture.
 class Camera : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearPlane = 0.1f;
   float farPlane = 200.0f;
+  // A parallel projection instead, showing orthographicSize world units above and below the
+  // view's centre (the width follows the canvas's shape).
+  bool orthographic = false;
+  float orthographicSize = 5.0f;
   // The background behind everything: a vertical gradient from the bottom colour to the top one.
   glm::vec4 backgroundTop{0.35f, 0.55f, 0.85f, 1.0f};
   glm::vec4 backgroundBottom{0.10f, 0.15f, 0.35f, 1.0f};

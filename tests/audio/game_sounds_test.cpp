@@ -22,7 +22,8 @@ struct GameSound {
 const GameSound kSounds[] = {
     {"sounds/bounce.wav", 0.1, 0.4, false},     {"sounds/whoosh.wav", 0.2, 0.8, false},
     {"sounds/win_level.wav", 0.8, 2.5, false},  {"sounds/game_over.wav", 0.6, 2.0, false},
-    {"sounds/music_loop.wav", 8.0, 16.0, true},
+    {"sounds/music_loop.wav", 8.0, 16.0, true}, {"sounds/flap.wav", 0.08, 0.3, false},
+    {"sounds/point.wav", 0.2, 0.8, false},      {"sounds/death.wav", 0.4, 1.5, false},
 };
 
 TEST(GameSounds, LoadCleanWithHeadroomAndQuietEdges) {

@@ -25,8 +25,8 @@ std::string writeScript(const testing_support::TempDir& dir, const std::string& 
 // The whole loop as a player walks it: into a game, away from the phone and back, on again,
 // paused and out to the menu, sound off, through the help, and out through the exit question.
 constexpr const char* kLoop = R"(# menu -> game, by a tap on the play button
-10 pointer-down 540 700
-+1 pointer-up 540 700
+10 pointer-down 540 820
++1 pointer-up 540 820
 # the phone goes to sleep and wakes: the game waits behind the pause panel
 +30 app-pause
 +20 app-resume

@@ -191,4 +191,46 @@ TEST(GameScreenshot, TheGameWritesAPortraitPngOfItsLastFrame) {
   EXPECT_GT(glm::distance(png.at({540, 700}), png.at({20, 700})), 0.1f);
 }
 
+// The flight's own screenshot: a sky over a striped floor, the bird, and its score at the top.
+TEST(GameScreenshot, TheFlightShowsItsSkyBirdFloorAndScore) {
+  testing_support::TempDir dir;
+  const std::string path = (dir.path() / "flight.png").string();
+  const char* exe = std::getenv("RINGFALL_EXE");
+  const std::string command = std::string(exe ? exe : "./ringfall") +
+                              " --scene Flappy --frames 30 --seed 1 --data-dir " + dir.path().string() +
+                              " --screenshot " + path + " >/dev/null 2>&1";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  ASSERT_EQ(WEXITSTATUS(raw), 0);
+  const Png png = readPng(path);
+  ASSERT_EQ(png.width, 1080);
+  ASSERT_EQ(png.height, 1920);
+  // The floor: sandy stripes below its grass edge, two shades of it along a row.
+  std::set<int> shades;
+  for (float x = 0.0f; x < 1080.0f; x += 9.0f) {
+    const glm::vec3 c = png.at({x, 120.0f});
+    EXPECT_GT(c.r, c.b + 0.2f) << x;
+    shades.insert(static_cast<int>(lightness(c) * 20.0f));
+  }
+  EXPECT_GE(shades.size(), 2u);
+  // The bird: yellow where it hovers, left of the middle.
+  int yellow = 0;
+  for (float y = 940.0f; y < 1140.0f; y += 4.0f) {
+    for (float x = 260.0f; x < 420.0f; x += 4.0f) {
+      const glm::vec3 c = png.at({x, y});
+      yellow += c.r > 0.9f && c.g > 0.6f && c.b < 0.4f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(yellow, 100);
+  // The score's white digit with its dark outline, top middle.
+  bool white = false, outline = false;
+  for (float x = 480.0f; x < 700.0f; x += 1.0f) {
+    const float l = lightness(png.at({x, 1720.0f}));
+    white = white || l > 0.95f;
+    outline = outline || l < 0.2f;
+  }
+  EXPECT_TRUE(white);
+  EXPECT_TRUE(outline);
+}
+
 }  // namespace

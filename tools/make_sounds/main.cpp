@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   std::printf("%-15s %6s %7s %7s %9s %9s %9s %9s %9s\n", "file", "rate", "sec", "peakdB", "rmsdB", "centroid", "first",
               "last", "join/max");
   for (auto make :
-       {makeBounce, makeWhoosh, makeWinLevel, makeGameOver, makeMusicLoop, makeThrow, makeBasket, makeTimeUp}) {
+       {makeBounce, makeWhoosh, makeWinLevel, makeGameOver, makeMusicLoop, makeThrow, makeBasket, makeTimeUp, makeFlap,
+        makePoint, makeDeath}) {
     const Sound sound = make();
     const auto samples = master(sound);
     const std::filesystem::path path = folder / sound.file;

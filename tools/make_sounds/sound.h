@@ -24,5 +24,8 @@ Sound makeMusicLoop();
 Sound makeThrow();
 Sound makeBasket();
 Sound makeTimeUp();
+Sound makeFlap();
+Sound makePoint();
+Sound makeDeath();
 
 }  // namespace make_sounds
