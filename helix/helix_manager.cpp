@@ -2,9 +2,13 @@
 
 #include "helix/game_manager3.h"
 #include "helix/level_numbers.h"
+#include "helix/ring_watch.h"
 #include "platform/core/runtime.h"
 
 void HelixManager::start() {
+  // The rings' tests are made by the tower's watch, made before them so that it takes the turn of
+  // the frame that theirs would take.
+  if (!object().getComponent<RingWatch>()) object().addComponent<RingWatch>();
   numberOfRings = level_numbers::ringsBeforeLast(GameManager3::currentLevelIndex);
   const auto templates = static_cast<std::int32_t>(helixRings.size());
   for (std::int32_t i = 0; i < numberOfRings; ++i) {

@@ -4,12 +4,19 @@
 #include "platform/core/ref.h"
 
 // A ring the ball falls through: once the ball is below it, it plays "whoosh", counts itself
-// into the run's passed rings and score, and removes itself with everything on it.
+// into the run's passed rings and score, and removes itself with everything on it. The test of
+// every frame is made by the RingWatch of the tower the ring hangs on, in the ring's turn of the
+// frame.
 class Ring : public engine::Component {
  public:
-  // Finds the ball, the object tagged "Player".
+  // Finds the ball, the object tagged "Player", and gives itself to its tower's watch.
   void start() override;
-  void update() override;
+
+  // The ball found on the first frame.
+  const engine::ObjectRef& ball() const { return player; }
+  bool passed() const { return passed_; }
+  // The ball is below: "whoosh", one more passed ring and point, and the ring's removal; once.
+  void pass();
 
  private:
   engine::ObjectRef player;

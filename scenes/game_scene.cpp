@@ -18,6 +18,7 @@
 #include "platform/physics3d/rigidbody.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
+#include "platform/render/child_bounds.h"
 #include "platform/render/contact_effects.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -81,6 +82,9 @@ void addTower(engine::Runtime& runtime, std::int32_t level, const helix_rings::C
   engine::Object& tower = runtime.createObject("Helix");
   // One kinematic body carries every segment of every ring: turning the tower moves one object.
   tower.addComponent<engine::Rigidbody>().isKinematic = true;
+  // The renderer looks at each ring's place and draws only the few in view; the pole, stretched
+  // along its length, stays within its own bound.
+  tower.addComponent<engine::ChildBounds>().radius = helix_rings::kReach;
   auto& builder = tower.addComponent<HelixManager>();
   builder.helixRings = helix_rings::towerTemplates(colors);
   builder.ySpawn = 0.0f;

@@ -17,6 +17,9 @@ inline constexpr float kSlotDegrees = 360.0f / kSlots;
 inline constexpr float kInnerRadius = 0.5f;
 inline constexpr float kOuterRadius = 2.2f;
 inline constexpr float kThickness = 0.4f;
+// Every mesh of a ring lies within this distance of the ring's centre (its slabs' outer corners
+// are sqrt(2.2^2 + 0.2^2) = 2.21 away).
+inline constexpr float kReach = kOuterRadius + kThickness * 0.5f;
 
 struct Colors {
   glm::vec4 safe;

@@ -61,9 +61,18 @@ void Object::setParent(Object* parent, bool keepWorld) {
   }
   glm::vec3 worldPosition = position();
   glm::quat worldRotation = rotation();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    ++parent_->childrenVersion_;
+  } else {
+    runtime_->dropRoot(*this);
+  }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+  } else {
+    runtime_->roots_.push_back(this);
+  }
   if (keepWorld) {
     setPosition(worldPosition);
     setRotation(worldRotation);

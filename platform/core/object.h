@@ -70,6 +70,8 @@ class Object {
   glm::mat4 worldMatrix() const;
   // Bumped by every change of this object's own transform (not by a parent's change).
   std::uint64_t transformVersion() const { return transformVersion_; }
+  // Bumped whenever a child joins or leaves the object or changes its own transform.
+  std::uint64_t childrenVersion() const { return childrenVersion_; }
 
   Object* parent() const { return parent_; }
   // Re-parents; with keepWorld the world position and orientation stay as they were.
@@ -85,7 +87,10 @@ class Object {
 
  private:
   friend class Runtime;
-  void touch() { ++transformVersion_; }
+  void touch() {
+    ++transformVersion_;
+    if (parent_) ++parent_->childrenVersion_;
+  }
   void attachComponent(std::unique_ptr<Component> component, std::uint32_t hooks);
 
   Runtime* runtime_;
@@ -99,6 +104,7 @@ class Object {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint64_t transformVersion_ = 0;
+  std::uint64_t childrenVersion_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

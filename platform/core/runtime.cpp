@@ -1,6 +1,8 @@
 #include "platform/core/runtime.h"
 
 #include <algorithm>
+#include <iterator>
+#include <typeinfo>
 
 #include "platform/core/log.h"
 
@@ -66,6 +68,7 @@ Object& Runtime::createObject(std::string name, Object* parent) {
   slot.object = std::make_unique<Object>(*this, ObjectHandle{index, slot.generation, serial_}, std::move(name));
   Object& object = *slot.object;
   creationOrder_.push_back(&object);
+  roots_.push_back(&object);
   if (parent) object.setParent(parent, false);
   return object;
 }
@@ -78,6 +81,12 @@ Object& Runtime::instantiate(const Template& source, glm::vec3 position, glm::qu
   root.setRotation(rotation);
   if (parent) root.setParent(parent, true);
   return root;
+}
+
+void Runtime::dropRoot(Object& object) {
+  // The object that gains a parent is nearly always the one made last.
+  const auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 void Runtime::registerComponent(Component& component) {
@@ -249,6 +258,7 @@ void Runtime::flushRemovals() {
     std::vector<Object*> roots;
     roots.swap(removalQueue_);
     std::vector<Object*> doomed;
+    std::vector<const std::type_info*> kinds;
     for (std::size_t r = 0; r < roots.size(); ++r) {
       Object* root = roots[r];
       // A root queued twice, or inside another queued tree, goes once, with that tree.
@@ -261,18 +271,29 @@ void Runtime::flushRemovals() {
         Object* o = stack.back();
         stack.pop_back();
         doomed.push_back(o);
-        for (auto& owned : o->components()) owned->dying_ = true;
+        for (auto& owned : o->components()) {
+          owned->dying_ = true;
+          const std::type_info* kind = &typeid(*owned);
+          if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+        }
         for (Object* child : o->children()) stack.push_back(child);
       }
     }
     const auto dying = [](const Component* c) { return c->dying_; };
     for (auto* list : {&pendingStart_, &updates_, &lateUpdates_, &fixedUpdates_, &pauseListeners_, &awakeQueue_})
       std::erase_if(*list, dying);
-    for (auto& [type, list] : byType_) std::erase_if(list, dying);
+    // Only the lists of the kinds that lose components: a tall tower holds thousands of others.
+    for (const std::type_info* kind : kinds) {
+      if (auto it = byType_.find(*kind); it != byType_.end()) std::erase_if(it->second, dying);
+    }
     std::erase_if(creationOrder_, [](const Object* o) { return o->removalPending(); });
+    std::erase_if(roots_, [](const Object* o) { return o->removalPending(); });
 
     for (Object* root : roots) {
-      if (root->parent() && !root->parent()->removalPending()) std::erase(root->parent_->children_, root);
+      if (root->parent() && !root->parent()->removalPending()) {
+        std::erase(root->parent_->children_, root);
+        ++root->parent_->childrenVersion_;
+      }
     }
     // Children before parents, so no object outlives the tree it hangs in.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {

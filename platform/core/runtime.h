@@ -55,6 +55,9 @@ class Runtime {
   Object* findWithTag(std::string_view tag) const;
   template <class Fn>
   void forEachObject(Fn&& fn) const;
+  // The objects without a parent, in the order they became one, those queued for removal
+  // included until the end of the frame: walks of the scene tree start here.
+  const std::vector<Object*>& roots() const { return roots_; }
   // Every component of exactly type T not queued for removal, in creation order, inactive ones
   // included (backends such as the renderer walk their own kind this way).
   template <class T, class Fn>
@@ -92,6 +95,7 @@ class Runtime {
   void registerComponent(Component& component);
 
  private:
+  friend class Object;
   struct Slot {
     std::unique_ptr<Object> object;
     std::uint32_t generation = 1;
@@ -116,6 +120,8 @@ class Runtime {
   void markForRemoval(Object& object);
   void awakeQueued();
   void dispatch(Object& self, std::uint32_t hook, Object& other);
+  // Called by Object when it gains a parent.
+  void dropRoot(Object& object);
 
   static std::uint32_t nextSerial_;
   std::uint32_t serial_;
@@ -124,6 +130,7 @@ class Runtime {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<Object*> creationOrder_;
+  std::vector<Object*> roots_;
   std::vector<Object*> removalQueue_;
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
 

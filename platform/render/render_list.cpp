@@ -1,11 +1,15 @@
 #include "platform/render/render_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/runtime.h"
 #include "platform/render/camera.h"
+#include "platform/render/child_bounds.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -31,6 +35,126 @@ struct CameraFrame {
   glm::vec3 right;
   glm::vec3 up;
   float depth(glm::vec3 p) const { return glm::dot(p - position, forward); }
+};
+
+// The camera's view volume as six planes whose normals point inwards, the distances to them in
+// world units.
+class Frustum {
+ public:
+  explicit Frustum(const glm::mat4& clip) {
+    // Rows of the clip matrix: a point is inside while -w <= x, y, z <= w.
+    const glm::mat4 rows = glm::transpose(clip);
+    planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (glm::vec4& plane : planes_) plane /= glm::length(glm::vec3(plane));
+  }
+
+  // The same planes for points given in the space of `frame` (a world matrix).
+  Frustum seenFrom(const glm::mat4& frame) const {
+    Frustum local = *this;
+    const glm::mat4 turn = glm::transpose(frame);
+    for (glm::vec4& plane : local.planes_) plane = turn * plane;
+    return local;
+  }
+
+  // Tests first the plane that put the last sphere out (`hint`), since neighbours tend to lie
+  // beyond the same one.
+  bool outside(glm::vec3 centre, float radius, int& hint) const {
+    for (int i = 0; i < 6; ++i) {
+      const int k = (hint + i) % 6;
+      const glm::vec4& plane = planes_[static_cast<std::size_t>(k)];
+      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) {
+        hint = k;
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::array<glm::vec4, 6> planes_;
+};
+
+// The most the matrix lengthens any vector, from above: the largest row sum of its Gram matrix
+// bounds the square (exact for frames that are only turned and scaled).
+float stretchOf(const glm::mat4& m) {
+  const glm::vec3 axes[3] = {glm::vec3(m[0]), glm::vec3(m[1]), glm::vec3(m[2])};
+  float largest = 0.0f;
+  for (const glm::vec3& a : axes) {
+    largest = std::max(
+        largest, std::abs(glm::dot(a, axes[0])) + std::abs(glm::dot(a, axes[1])) + std::abs(glm::dot(a, axes[2])));
+  }
+  return std::sqrt(largest);
+}
+
+// The mesh renderers of the scene tree, walked from its roots: each object's world transform is
+// worked out once, and only when something drawn needs it; inactive branches and the children
+// that their parent's ChildBounds puts out of view are not entered.
+class MeshWalk {
+ public:
+  MeshWalk(const CameraFrame& cam, const Frustum& frustum, RenderList& out) : cam_(cam), frustum_(frustum), out_(out) {}
+
+  void visitRoots(const Runtime& runtime) {
+    for (const Object* root : runtime.roots()) visit(*root, nullptr);
+  }
+
+ private:
+  struct Node {
+    const Object& object;
+    const Node* parent;
+    mutable bool ready = false;
+    mutable glm::mat4 world{1.0f};
+
+    // The same product as Object::worldMatrix, parent first.
+    const glm::mat4& worldMatrix() const {
+      if (!ready) {
+        world = parent ? parent->worldMatrix() * object.localMatrix() : object.localMatrix();
+        ready = true;
+      }
+      return world;
+    }
+  };
+
+  void visit(const Object& object, const Node* parent) {
+    if (!object.activeSelf() || object.removalPending()) return;
+    const Node node{object, parent};
+    const ChildBounds* bounds = nullptr;
+    for (const auto& owned : object.components()) {
+      const Component& c = *owned;
+      if (typeid(c) == typeid(MeshRenderer)) {
+        add(static_cast<const MeshRenderer&>(c), node);
+      } else if (typeid(c) == typeid(ChildBounds) && c.enabled()) {
+        bounds = static_cast<const ChildBounds*>(&c);
+      }
+    }
+    if (object.children().empty()) return;
+    if (!bounds) {
+      for (const Object* child : object.children()) visit(*child, &node);
+      return;
+    }
+    const glm::mat4& world = node.worldMatrix();
+    const float reach = bounds->radius * stretchOf(world);
+    const Frustum local = frustum_.seenFrom(world);
+    int hint = 0;
+    for (const ChildBounds::Place& place : bounds->places()) {
+      if (!local.outside(place.position, reach * place.scale, hint)) visit(*place.child, &node);
+    }
+  }
+
+  void add(const MeshRenderer& r, const Node& node) {
+    if (!r.mesh || !r.enabled()) return;
+    const Material& m = r.material();
+    glm::mat4 model = node.worldMatrix();
+    if (r.visualScale != glm::vec3(1.0f) || r.visualOffset != glm::vec3(0.0f))
+      model = glm::scale(glm::translate(model, r.visualOffset), r.visualScale);
+    MeshDraw draw{r.mesh, model, m.color, m.shininess, m.emission, 0.0f};
+    draw.depth = cam_.depth(glm::vec3(draw.model[3]));
+    (m.color.a < 0.999f ? out_.transparent : out_.opaque).push_back(std::move(draw));
+  }
+
+  const CameraFrame& cam_;
+  const Frustum& frustum_;
+  RenderList& out_;
 };
 
 void collectSprites(const Runtime& runtime, const CameraFrame& cam, RenderList& out) {
@@ -153,16 +277,8 @@ void collectRenderList(Runtime& runtime, RenderList& out) {
   out.ambientGround = l.ambientGround;
   if (!camera) return;
 
-  runtime.forEachComponent<MeshRenderer>([&](const MeshRenderer& r) {
-    if (!r.mesh || !visible(r)) return;
-    const Material& m = r.material();
-    glm::mat4 model = r.object().worldMatrix();
-    if (r.visualScale != glm::vec3(1.0f) || r.visualOffset != glm::vec3(0.0f))
-      model = glm::scale(glm::translate(model, r.visualOffset), r.visualScale);
-    MeshDraw draw{r.mesh, model, m.color, m.shininess, m.emission, 0.0f};
-    draw.depth = cam.depth(glm::vec3(draw.model[3]));
-    (m.color.a < 0.999f ? out.transparent : out.opaque).push_back(std::move(draw));
-  });
+  const Frustum frustum(out.projection * out.view);
+  MeshWalk(cam, frustum, out).visitRoots(runtime);
   std::stable_sort(out.transparent.begin(), out.transparent.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
 

@@ -61,7 +61,9 @@ struct RenderList {
 };
 
 // Fills `out` from the active camera, light, mesh renderers, sprites, particle effects and trails
-// of the runtime's scene. Disabled renderers and inactive objects are left out.
+// of the runtime's scene. Disabled renderers and inactive objects are left out, and so are the
+// meshes below the children that a ChildBounds places outside the camera's view. Meshes come in
+// the order of the scene tree, from its roots down.
 void collectRenderList(Runtime& runtime, RenderList& out);
 
 }  // namespace engine

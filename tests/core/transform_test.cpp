@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/runtime.h"
@@ -62,6 +65,40 @@ TEST(Transform, InstantiatePlacesTemplateAndRunsCreationHooksAfterBuild) {
   expectNear(copy.localPosition(), {0, -15, 0});
   expectNear(copy.findChild("segment")->position(), {1, -5, 0});
   EXPECT_EQ(copy.parent(), &parent);
+}
+
+// What walks of the tree and caches of children's places rely on.
+TEST(Transform, RootsAndChildrenVersionsFollowTheTree) {
+  Runtime runtime;
+  Object& tower = runtime.createObject("tower");
+  Object& ring = runtime.createObject("ring", &tower);
+  Object& segment = runtime.createObject("segment", &ring);
+  Object& ball = runtime.createObject("ball");
+  EXPECT_EQ(runtime.roots(), (std::vector<Object*>{&tower, &ball}));
+
+  std::uint64_t seen = tower.childrenVersion();
+  tower.rotateSelf({0, 30, 0});
+  segment.setLocalPosition({1, 0, 0});
+  EXPECT_EQ(tower.childrenVersion(), seen) << "its own turn and a grandchild's move leave it";
+  ring.setLocalPosition({0, -5, 0});
+  EXPECT_NE(tower.childrenVersion(), seen) << "a child moved";
+
+  seen = tower.childrenVersion();
+  ball.setParent(&tower);
+  EXPECT_NE(tower.childrenVersion(), seen) << "a child joined";
+  EXPECT_EQ(runtime.roots(), std::vector<Object*>{&tower});
+  seen = tower.childrenVersion();
+  ball.setParent(nullptr);
+  EXPECT_NE(tower.childrenVersion(), seen) << "a child left";
+  EXPECT_EQ(runtime.roots(), (std::vector<Object*>{&tower, &ball}));
+
+  seen = tower.childrenVersion();
+  runtime.remove(ring);
+  runtime.remove(ball);
+  runtime.runFrame(0.016f);
+  EXPECT_NE(tower.childrenVersion(), seen) << "a child was removed";
+  EXPECT_TRUE(tower.children().empty());
+  EXPECT_EQ(runtime.roots(), std::vector<Object*>{&tower});
 }
 
 }  // namespace
