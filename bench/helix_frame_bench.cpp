@@ -76,14 +76,14 @@ BENCHMARK(BM_HelixBounceTurnFrame)->Apply(towerLevels);
 // the frame that its us_per_frame times.
 void BM_HelixBounceTurnDrawnFrame(benchmark::State& state) {
   auto runtime = gameAt(static_cast<std::int32_t>(state.range(0)));
-  engine::UiInput ui(*runtime);
-  engine::NullRenderer renderer(*runtime, &ui);
-  runtime->addSystem(&renderer);
-  runtime->addSystem(&ui);
   if (!scenario::prepareBounceTurn(*runtime, kFrame)) {
     state.SkipWithError("no tower");
     return;
   }
+  engine::UiInput ui(*runtime);
+  engine::NullRenderer renderer(*runtime, &ui);
+  runtime->addSystem(&renderer);
+  runtime->addSystem(&ui);
   for (auto _ : state) runtime->runFrame(kFrame);
   state.counters["meshes"] = static_cast<double>(renderer.counts().meshes);
   labelLevel(state);
