@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <limits>
@@ -27,9 +28,11 @@
 #include "platform/bridge/process_launcher.h"
 #include "platform/bridge/simulated_android.h"
 #include "platform/core/log.h"
+#include "platform/core/process_clock.h"
 #include "platform/core/runtime.h"
 #include "platform/online/local_game_services.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/ui/text/font_warm_up.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/scene_catalog.h"
 
@@ -57,7 +60,7 @@ std::string gameTime(std::int64_t frames) {
 
 }  // namespace
 
-Application::Application(Options options) : options_(std::move(options)), started_(std::chrono::steady_clock::now()) {}
+Application::Application(Options options) : options_(std::move(options)) {}
 
 Application::~Application() {
   // The window's systems and GL objects go before the runtime they are attached to.
@@ -73,6 +76,7 @@ int Application::run() {
   nlohmann::json extra = nlohmann::json::object();
   if (window_) {
     runWindowed();
+    if (firstFrameMs_) extra["first_frame_ms"] = *firstFrameMs_;
     if (options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
   } else if (options_.scenario) {
     const scenario::Timing timing =
@@ -104,6 +108,8 @@ bool Application::setUp() {
     script = std::move(parsed.script);
   }
 
+  // fontconfig starts and the Latin faces open on a worker thread while the window is made here.
+  engine::text::FontWarmUp fonts;
   runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& runtime = *runtime_;
   registerScenes(runtime.scenes());
@@ -170,6 +176,7 @@ bool Application::setUp() {
   // After the input writers, so that its screens see the frame's back key.
   engine::LocalGameServices::install(runtime,
                                      {options_.signIn, options_.signInDelay, dataDir, /*userName=*/std::nullopt});
+  fonts.finish();
   runtime.loadSceneNow(firstScene);
   return true;
 }
@@ -225,10 +232,11 @@ void Application::runWindowed() {
     // A screenshot needs only its last frame drawn; the frames before it only move the game on.
     if (fixedStep) window_->setDrawing(framesRun_ + 1 >= frames);
     runtime_->runFrame(dt);
-    if (framesRun_ == 0 && !fixedStep) {
+    if (!firstFrameMs_ && window_->framesDrawn() > 0) {
       window_->finish();
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count();
-      engine::log::info("first frame drawn " + std::to_string(ms) + " ms after start");
+      firstFrameMs_ = engine::msSinceProcessStart();
+      engine::log::info("first frame drawn " + std::to_string(std::lround(*firstFrameMs_)) +
+                        " ms after the process started");
     }
     ++framesRun_;
     window_->pace();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 
@@ -48,6 +48,7 @@ class Application {
   std::unique_ptr<engine::NullRenderer> nullRenderer_;
   std::unique_ptr<engine::OutsideApps> outsideApps_;
   bool windowFailed_ = false;
-  std::chrono::steady_clock::time_point started_;
+  // From the start of the process to the end of the first frame drawn (a screenshot's only one).
+  std::optional<double> firstFrameMs_;
   std::int64_t framesRun_ = 0;
 };

@@ -1,10 +1,17 @@
 #include "platform/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine::log {
 namespace {
+// Lines may come from a worker thread (the fonts' warm-up) while the main thread logs.
+std::recursive_mutex& lock() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 Sink& sink() {
   static Sink current;
   return current;
@@ -21,6 +28,7 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void write(LogLevel level, std::string_view message) {
+  const std::lock_guard<std::recursive_mutex> guard(lock());
   if (sink()) {
     sink()(level, message);
     return;
@@ -32,6 +40,9 @@ void info(std::string_view message) { write(LogLevel::Info, message); }
 void warning(std::string_view message) { write(LogLevel::Warning, message); }
 void error(std::string_view message) { write(LogLevel::Error, message); }
 
-Sink setSink(Sink next) { return std::exchange(sink(), std::move(next)); }
+Sink setSink(Sink next) {
+  const std::lock_guard<std::recursive_mutex> guard(lock());
+  return std::exchange(sink(), std::move(next));
+}
 
 }  // namespace engine::log
