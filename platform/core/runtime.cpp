@@ -199,13 +199,14 @@ void Runtime::runPhysicsSteps() {
 }
 
 void Runtime::runStarts() {
-  std::vector<Component*> waiting;
+  // The two lists trade places every frame and keep their room, so a steady frame allocates none.
+  startWaiting_.clear();
   // Components made by a start hook are started in the same pass, so a tower built on the
   // first frame has its rings ready before anyone updates.
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (!c->isActiveAndEnabled()) {
-      waiting.push_back(c);
+      startWaiting_.push_back(c);
       continue;
     }
     const std::uint32_t hooks = c->hooks();
@@ -214,7 +215,7 @@ void Runtime::runStarts() {
     if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(c);
     if (hooks & kHookStart) c->start();
   }
-  pendingStart_.swap(waiting);
+  pendingStart_.swap(startWaiting_);
 }
 
 void Runtime::runUpdates() {
@@ -225,7 +226,8 @@ void Runtime::runUpdates() {
 
 void Runtime::runDelayedCalls() {
   const double now = time_.time();
-  std::vector<DelayedCall> due;
+  std::vector<DelayedCall>& due = dueCalls_;
+  due.clear();
   std::erase_if(delayedCalls_, [&](DelayedCall& call) {
     if (call.due > now) return false;
     due.push_back(std::move(call));
@@ -327,12 +329,14 @@ void Runtime::buildScene(int index) {
 }
 
 void Runtime::dispatch(Object& self, std::uint32_t hook, Object& other) {
-  std::vector<Component*> targets;
+  // The targets go on a stack kept between calls, as a hook may set off another dispatch.
+  const std::size_t first = dispatchTargets_.size();
   for (auto& c : self.components()) {
-    if (c->hooks() & hook) targets.push_back(c.get());
+    if (c->hooks() & hook) dispatchTargets_.push_back(c.get());
   }
   const ObjectHandle otherHandle = other.handle();
-  for (Component* c : targets) {
+  for (std::size_t i = first; i < dispatchTargets_.size(); ++i) {
+    Component* c = dispatchTargets_[i];
     // A hook may have removed the other object's components; the object itself stays until the
     // end of the frame, but check it still resolves.
     Object* o = resolve(otherHandle);
@@ -342,6 +346,7 @@ void Runtime::dispatch(Object& self, std::uint32_t hook, Object& other) {
     else
       c->onTriggerEnter(*o);
   }
+  dispatchTargets_.resize(first);
 }
 
 void Runtime::notifyCollision(ObjectHandle self, ObjectHandle other) {

@@ -135,6 +135,10 @@ class Runtime {
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
 
   std::vector<Component*> pendingStart_;
+  // Those of pendingStart_ that stay waiting, gathered during a pass of the starts.
+  std::vector<Component*> startWaiting_;
+  // The components that a collision or trigger dispatch calls, for all dispatches under way.
+  std::vector<Component*> dispatchTargets_;
   std::vector<Component*> updates_;
   std::vector<Component*> lateUpdates_;
   std::vector<Component*> fixedUpdates_;
@@ -143,6 +147,8 @@ class Runtime {
   int buildDepth_ = 0;
 
   std::vector<DelayedCall> delayedCalls_;
+  // The calls that fall due in a frame, gathered in room kept from frame to frame.
+  std::vector<DelayedCall> dueCalls_;
   std::uint64_t delayedOrder_ = 0;
 
   SceneList scenes_;

@@ -402,9 +402,9 @@ void World::collectContacts() {
 
 void World::deliver() {
   if (notices_.empty()) return;
-  std::vector<Notice> notices;
-  notices.swap(notices_);
-  for (const Notice& notice : notices) {
+  delivering_.clear();
+  delivering_.swap(notices_);
+  for (const Notice& notice : delivering_) {
     if (notice.trigger) {
       runtime.notifyTrigger(notice.a, notice.b);
       runtime.notifyTrigger(notice.b, notice.a);

@@ -126,6 +126,8 @@ struct World {
   std::map<const Mesh*, std::pair<MeshPtr, std::shared_ptr<btCollisionShape>>> hulls_;
   ContactPairs pairs_;
   std::vector<Notice> notices_;
+  // The notices being delivered; it trades places with notices_ and keeps its room.
+  std::vector<Notice> delivering_;
   std::uint64_t nextColliderId_ = 1;
 };
 

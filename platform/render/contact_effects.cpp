@@ -31,23 +31,40 @@ void ContactEffects::onCollisionEnter(Object& other) {
 
   // Lying flat just above the touched surface, below the ball, turned a little per contact.
   const glm::vec3 foot = object().position() - glm::vec3(0.0f, footOffset - 0.02f, 0.0f);
-  Object& mark = rt.createObject("Splat");
+  Object& mark = takeMark(rt);
   mark.setPosition(foot);
   const float spin = glm::radians(static_cast<float>(contacts_ * 137 % 360));
   mark.setRotation(glm::angleAxis(spin, glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
   mark.setParent(&other, true);
-  auto& sprite = mark.addComponent<SpriteRenderer>();
+  auto& sprite = *mark.getComponent<SpriteRenderer>();
   sprite.picture = splatPicture(contacts_);
   sprite.color = splatColor;
   sprite.size = glm::vec2(splatSize);
   sprite.sortingOrder = -1;
   splats_.push_back(ObjectRef(mark));
-  // Marks whose ring went are gone already; beyond the cap the oldest go.
-  std::erase_if(splats_, [](const ObjectRef& r) { return !r.exists(); });
-  while (static_cast<int>(splats_.size()) > maxSplats) {
-    if (Object* old = splats_.front().get()) rt.remove(*old);
-    splats_.pop_front();
+}
+
+Object& ContactEffects::takeMark(Runtime& rt) {
+  // Marks whose ring went are gone already; at the cap the oldest moves to the new contact, as
+  // a ball bounces thousands of times and a fresh object each time would be a heap allocation.
+  std::erase_if(splats_, [](const ObjectRef& r) { return !r.exists() || r.get()->removalPending(); });
+  Object* reused = nullptr;
+  while (!splats_.empty() && static_cast<int>(splats_.size()) >= maxSplats) {
+    Object* old = splats_.front().get();
+    splats_.erase(splats_.begin());
+    if (reused) {
+      rt.remove(*old);
+    } else {
+      reused = old;
+    }
   }
+  if (!reused) {
+    Object& mark = rt.createObject("Splat");
+    mark.addComponent<SpriteRenderer>();
+    return mark;
+  }
+  reused->setParent(nullptr, false);
+  return *reused;
 }
 
 void ContactEffects::update() {

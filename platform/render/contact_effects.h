@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,7 +31,11 @@ class ContactEffects : public Component {
   void update() override;
 
  private:
-  std::deque<ObjectRef> splats_;
+  // A mark for a new contact: the oldest one at the cap, else a new object with its sprite.
+  Object& takeMark(Runtime& rt);
+
+  // Oldest first.
+  std::vector<ObjectRef> splats_;
   float squashLeft_ = 0.0f;
   int contacts_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/runtime.h"
+#include "platform/core/sort_in_place.h"
 #include "platform/render/camera.h"
 #include "platform/render/child_bounds.h"
 #include "platform/render/light.h"
@@ -174,7 +175,7 @@ void collectSprites(const Runtime& runtime, const CameraFrame& cam, RenderList& 
     const glm::vec2 lo = -s.pivot * s.size, hi = (1.0f - s.pivot) * s.size;
     const glm::vec3 corners[4] = {centre + axisX * lo.x + axisY * lo.y, centre + axisX * hi.x + axisY * lo.y,
                                   centre + axisX * hi.x + axisY * hi.y, centre + axisX * lo.x + axisY * hi.y};
-    SpriteBatch batch;
+    SpriteBatch batch = out.newBatch(6);
     batch.picture = s.picture;
     batch.order = s.sortingOrder;
     batch.depth = cam.depth(centre);
@@ -189,7 +190,7 @@ void collectSprites(const Runtime& runtime, const CameraFrame& cam, RenderList& 
 void collectParticles(const Runtime& runtime, const CameraFrame& cam, RenderList& out) {
   runtime.forEachComponent<ParticleSystem>([&](const ParticleSystem& ps) {
     if (!visible(ps) || ps.particles().empty()) return;
-    SpriteBatch batch;
+    SpriteBatch batch = out.newBatch(6 * ps.particles().size());
     batch.picture = ps.picture;
     batch.softDisc = !ps.picture;
     batch.order = ps.sortingOrder;
@@ -211,15 +212,17 @@ void collectTrails(Runtime& runtime, const CameraFrame& cam, RenderList& out) {
   runtime.forEachComponent<TrailRenderer>([&](const TrailRenderer& trail) {
     const auto& points = trail.points();
     if (!visible(trail) || points.size() < 2 || trail.time <= 0.0f) return;
-    SpriteBatch batch;
+    SpriteBatch batch = out.newBatch(6 * (points.size() - 1));
     batch.softDisc = true;
     batch.depth = cam.depth(points.back().position);
     batch.order = 0;
     // A ribbon across the view: each point gets a side vector perpendicular to the trail and to
     // the line of sight; u runs across the ribbon so the soft disc texture fades its edges.
-    std::vector<glm::vec3> left, right;
-    std::vector<glm::vec4> colors;
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    struct Edge {
+      glm::vec3 left, right;
+      glm::vec4 color;
+    };
+    const auto edge = [&](std::size_t i) {
       const glm::vec3 p = points[i].position;
       const glm::vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
       glm::vec3 side = glm::cross(along, p - cam.position);
@@ -227,16 +230,17 @@ void collectTrails(Runtime& runtime, const CameraFrame& cam, RenderList& out) {
       side = len > 1e-6f ? side / len : cam.right;
       const float age = std::clamp(static_cast<float>((now - points[i].stamp) / trail.time), 0.0f, 1.0f);
       const float width = glm::mix(trail.startWidth, trail.endWidth, age);
-      left.push_back(p - side * width * 0.5f);
-      right.push_back(p + side * width * 0.5f);
-      colors.push_back(glm::mix(trail.startColor, trail.endColor, age));
-    }
+      return Edge{p - side * width * 0.5f, p + side * width * 0.5f, glm::mix(trail.startColor, trail.endColor, age)};
+    };
+    Edge from = edge(0);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-      const SpriteVertex a{left[i], {0.0f, 0.5f}, colors[i]};
-      const SpriteVertex b{right[i], {1.0f, 0.5f}, colors[i]};
-      const SpriteVertex c{right[i + 1], {1.0f, 0.5f}, colors[i + 1]};
-      const SpriteVertex d{left[i + 1], {0.0f, 0.5f}, colors[i + 1]};
+      const Edge to = edge(i + 1);
+      const SpriteVertex a{from.left, {0.0f, 0.5f}, from.color};
+      const SpriteVertex b{from.right, {1.0f, 0.5f}, from.color};
+      const SpriteVertex c{to.right, {1.0f, 0.5f}, to.color};
+      const SpriteVertex d{to.left, {0.0f, 0.5f}, to.color};
       batch.vertices.insert(batch.vertices.end(), {a, b, c, a, c, d});
+      from = to;
     }
     out.sprites.push_back(std::move(batch));
   });
@@ -248,7 +252,26 @@ void RenderList::clear() {
   hasCamera = false;
   opaque.clear();
   transparent.clear();
+  for (SpriteBatch& batch : sprites) {
+    batch.vertices.clear();
+    spareVertices_.push_back(std::move(batch.vertices));
+  }
   sprites.clear();
+}
+
+SpriteBatch RenderList::newBatch(std::size_t vertices) {
+  SpriteBatch batch;
+  if (spareVertices_.empty()) return batch;
+  // The smallest spare buffer with room enough, else the largest, which grows least.
+  auto pick = spareVertices_.begin();
+  for (auto it = spareVertices_.begin(); it != spareVertices_.end(); ++it) {
+    const bool fits = it->capacity() >= vertices, picked = pick->capacity() >= vertices;
+    if (fits ? !picked || it->capacity() < pick->capacity() : !picked && it->capacity() > pick->capacity()) pick = it;
+  }
+  batch.vertices = std::move(*pick);
+  *pick = std::move(spareVertices_.back());
+  spareVertices_.pop_back();
+  return batch;
 }
 
 void collectRenderList(Runtime& runtime, RenderList& out) {
@@ -279,13 +302,13 @@ void collectRenderList(Runtime& runtime, RenderList& out) {
 
   const Frustum frustum(out.projection * out.view);
   MeshWalk(cam, frustum, out).visitRoots(runtime);
-  std::stable_sort(out.transparent.begin(), out.transparent.end(),
-                   [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+  sortStableInPlace(out.transparent.begin(), out.transparent.end(),
+                    [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
 
   collectTrails(runtime, cam, out);
   collectSprites(runtime, cam, out);
   collectParticles(runtime, cam, out);
-  std::stable_sort(out.sprites.begin(), out.sprites.end(), [](const SpriteBatch& a, const SpriteBatch& b) {
+  sortStableInPlace(out.sprites.begin(), out.sprites.end(), [](const SpriteBatch& a, const SpriteBatch& b) {
     return a.order != b.order ? a.order < b.order : a.depth > b.depth;
   });
 }

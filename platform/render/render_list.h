@@ -58,6 +58,12 @@ struct RenderList {
   std::vector<SpriteBatch> sprites;   // in drawing order
 
   void clear();
+  // An empty batch for about `vertices` vertices, in the room of one of the last frame's batches.
+  SpriteBatch newBatch(std::size_t vertices);
+
+ private:
+  // The vertex buffers of cleared batches, so that a steady frame allocates none.
+  std::vector<std::vector<SpriteVertex>> spareVertices_;
 };
 
 // Fills `out` from the active camera, light, mesh renderers, sprites, particle effects and trails

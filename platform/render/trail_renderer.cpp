@@ -8,7 +8,9 @@ namespace engine {
 void TrailRenderer::lateUpdate() {
   const double now = engine::time().time();
   const glm::vec3 here = object().position();
-  while (!points_.empty() && now - points_.front().stamp > static_cast<double>(time)) points_.pop_front();
+  std::size_t expired = 0;
+  while (expired < points_.size() && now - points_[expired].stamp > static_cast<double>(time)) ++expired;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(expired));
   if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance) {
     points_.push_back({here, now});
   } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -28,10 +28,11 @@ class TrailRenderer : public Component {
   void lateUpdate() override;
   void clear() { points_.clear(); }
   // Oldest first; the object's current position is the last.
-  const std::deque<Point>& points() const { return points_; }
+  const std::vector<Point>& points() const { return points_; }
 
  private:
-  std::deque<Point> points_;
+  // A few dozen points: dropping from the front of a vector is cheap, and it keeps its room.
+  std::vector<Point> points_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/core/runtime.h"
+#include "platform/core/sort_in_place.h"
 
 namespace engine {
 namespace {
@@ -92,12 +93,14 @@ bool hasRectAbove(const Object& object) {
 
 void collectUiNodes(Runtime& runtime, std::vector<UiNode>& out) {
   out.clear();
-  std::vector<UiRect*> roots;
+  // Kept between calls: the UI is collected several times a frame.
+  thread_local std::vector<UiRect*> roots;
+  roots.clear();
   runtime.forEachComponent<UiRect>([&](UiRect& rect) {
     const Object& o = rect.object();
     if (!hasRectAbove(o) && o.activeInHierarchy()) roots.push_back(&rect);
   });
-  std::stable_sort(roots.begin(), roots.end(), [](const UiRect* a, const UiRect* b) { return a->layer < b->layer; });
+  sortStableInPlace(roots.begin(), roots.end(), [](const UiRect* a, const UiRect* b) { return a->layer < b->layer; });
   const UiRect::Box canvas{{0.0f, 0.0f}, UiRect::canvasSize()};
   Walker walker(out);
   for (UiRect* root : roots) {
