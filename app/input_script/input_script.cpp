@@ -54,7 +54,7 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-// Frames far beyond any run are refused so that "+N" sums cannot overflow.
+// Frames far beyond any run are refused, absolute or summed, so that "+N" sums cannot overflow.
 constexpr std::int64_t kMaxFrame = std::int64_t{1} << 40;
 
 }  // namespace
@@ -82,6 +82,8 @@ ParseResult parse(std::istream& in) {
     auto number = wholeNumber(relative ? std::string_view(frameWord).substr(1) : std::string_view(frameWord));
     if (!number || *number > kMaxFrame) return fail("'" + frameWord + "' is not a frame number");
     step.frame = relative ? lastFrame + *number : *number;
+    // "+N" steps add up: the sum is held to the same limit, or enough of them would overflow.
+    if (step.frame > kMaxFrame) return fail("frame " + frameWord + " lies past any run");
     if (step.frame < lastFrame) return fail("frame " + frameWord + " comes before the line above");
 
     auto action = actions().find(actionWord);

@@ -275,7 +275,8 @@ void Runtime::flushRemovals() {
         doomed.push_back(o);
         for (auto& owned : o->components()) {
           owned->dying_ = true;
-          const std::type_info* kind = &typeid(*owned);
+          const Component& component = *owned;
+          const std::type_info* kind = &typeid(component);
           if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
         }
         for (Object* child : o->children()) stack.push_back(child);

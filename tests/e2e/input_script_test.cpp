@@ -70,6 +70,14 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
   EXPECT_FALSE(input_script::load("/no/such/input/script").script);
 }
 
+// Each "+N" is within the limit and so is the frame before it; their sum is not, and enough such
+// lines would overflow the frame count.
+TEST(InputScript, RefusesRelativeFramesThatAddUpPastAnyRun) {
+  auto parsed = parseText("1099511627776 click A\n+1 click B\n");
+  EXPECT_FALSE(parsed.script);
+  EXPECT_TRUE(parsed.error.starts_with("2:")) << parsed.error;
+}
+
 // Records what the input state held on each frame the runtime ran.
 struct Seen {
   std::vector<bool> keyDown, pointerHeld;

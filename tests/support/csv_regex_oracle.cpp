@@ -49,19 +49,29 @@ CsvValue valueOf(std::string cell) {
 
 }  // namespace
 
+std::vector<std::string> splitLinesWithRegex(std::string_view text) {
+  static const std::regex lineBreak{std::string(CSVReader::LINE_SPLIT_RE)};
+  return regexSplit(std::string(text), lineBreak);
+}
+
+std::vector<std::string> splitCellsWithRegex(std::string_view line) {
+  static const std::regex comma{std::string(CSVReader::SPLIT_RE)};
+  return regexSplit(std::string(line), comma);
+}
+
+CsvValue cellValueWithRegex(const std::string& rawCell) { return valueOf(unquote(rawCell)); }
+
 CsvTable readCsvWithRegex(std::string_view text) {
-  static const std::regex lineBreak(std::string(CSVReader::LINE_SPLIT_RE));
-  static const std::regex comma(std::string(CSVReader::SPLIT_RE));
   CsvTable table;
-  const std::vector<std::string> lines = regexSplit(std::string(text), lineBreak);
+  const std::vector<std::string> lines = splitLinesWithRegex(text);
   if (lines.size() < 2) return table;
-  const std::vector<std::string> header = regexSplit(lines[0], comma);
+  const std::vector<std::string> header = splitCellsWithRegex(lines[0]);
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::vector<std::string> cells = regexSplit(lines[i], comma);
+    const std::vector<std::string> cells = splitCellsWithRegex(lines[i]);
     if (cells[0].empty()) continue;
     CsvRow row;
     for (std::size_t j = 0; j < std::min(header.size(), cells.size()); ++j) {
-      row.insert_or_assign(header[j], valueOf(unquote(cells[j])));
+      row.insert_or_assign(header[j], cellValueWithRegex(cells[j]));
     }
     table.push_back(std::move(row));
   }
