@@ -4,7 +4,7 @@ ASAN_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test test-asan build deps configure bench clean format
+.PHONY: run test test-asan build deps configure bench clean format phone-check
 
 run: build
 	./$(BUILD_DIR)/ringfall $(ARGS)
@@ -24,6 +24,13 @@ FUZZ_SECONDS ?= 600
 .PHONY: fuzz
 fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash tools/fuzz.sh
+# The game built as a phone builds it, GLES 3 only and no desktop GL or X11 (docs/android.md).
+# Not part of `test`: it compiles the game a second time, into build-phone.
+PHONE_CMAKE_ARGS ?=
+phone-check: deps
+	cmake --preset phone-check $(PHONE_CMAKE_ARGS)
+	cmake --build --preset phone-check -j $(JOBS)
+	ctest --preset phone-check -j $(JOBS)
 
 bench: build
 	./$(BUILD_DIR)/bench/ringfall_bench

@@ -77,6 +77,7 @@ int Application::run() {
   if (window_) {
     runWindowed();
     if (firstFrameMs_) extra["first_frame_ms"] = *firstFrameMs_;
+    extra["renderer"] = window_->description();
     if (options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
   } else if (options_.scenario) {
     const scenario::Timing timing =
@@ -137,7 +138,7 @@ bool Application::setUp() {
   uiInput_ = std::make_unique<engine::UiInput>(runtime);
   if (!options_.headless || offscreen) {
     std::string error;
-    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(), {offscreen, 4}, error);
+    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(), {offscreen, 4, options_.gles}, error);
     if (!window_) {
       std::fprintf(stderr,
                    "ringfall: %s; run with --headless, or --screenshot FILE to draw through SDL's offscreen driver "

@@ -47,6 +47,8 @@ struct Options {
   int signInDelay = 1;
   // Report every text problem of the 30 languages, then exit.
   bool checkTexts = false;
+  // A window asks for GLES 3 straight away, as on a phone (the phone's entry sets it).
+  bool gles = false;
   bool help = false;
 };
 

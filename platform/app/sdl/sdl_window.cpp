@@ -15,6 +15,13 @@
 namespace engine::sdl {
 namespace {
 
+#if defined(RINGFALL_GLES_ONLY)
+// A phone build has no desktop OpenGL to try first.
+constexpr bool kGlesOnly = true;
+#else
+constexpr bool kGlesOnly = false;
+#endif
+
 // A driver that shows nothing on a screen; accepted only when asked for by name.
 bool invisibleDriver(const char* name) {
   return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
@@ -95,7 +102,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config, std::string& er
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
-  if (!config.gles) w->context_ = createContext(w->window_, false);
+  if (!config.gles && !kGlesOnly) w->context_ = createContext(w->window_, false);
   if (!w->context_) {
     // Phones and some drivers offer only GLES 3, which the renderer's shaders also speak.
     w->context_ = createContext(w->window_, true);

@@ -1,6 +1,13 @@
 #pragma once
 
+// A phone build compiles against the GLES 3 headers alone, so that an entry point or a constant
+// that GLES 3.0 lacks fails there. Neither header declares prototypes: all goes through the loader.
+#if defined(RINGFALL_GLES_ONLY)
+#define GL_GLES_PROTOTYPES 0
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 namespace engine::gl {
 
