@@ -5,6 +5,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/prefs/preference_store.h"
 
 namespace engine {
 
@@ -32,6 +33,16 @@ void AppServices::setClipboardText(std::string text) {
 void AppServices::notifyPause(bool paused) {
   if (AudioOutput* output = audioOutput()) output->pause(paused);
   runtime().notifyApplicationPause(paused);
+  // A phone may end a paused application without another word, so what it wrote is made
+  // durable now, after the game's own pause handlers had their say.
+  if (paused) saveUnsavedPrefs();
+}
+
+void AppServices::saveUnsavedPrefs() {
+  PreferenceStore* store = runtime().services().find<PreferenceStore>();
+  if (!store || !store->hasUnsavedChanges()) return;
+  log::info(store->save() ? "saved the preferences as the application paused"
+                          : "could not save the preferences as the application paused");
 }
 
 AppServices& app() {

@@ -61,6 +61,8 @@ class AppServices {
   void notifyPause(bool paused);
 
  private:
+  void saveUnsavedPrefs();
+
   Platform platform_ = Platform::Desktop;
   bool quitRequested_ = false;
   SystemLanguage deviceLanguage_ = SystemLanguage::Unknown;
