@@ -55,7 +55,9 @@ nlohmann::json drawnReport(const engine::NullRenderer::Counts& counts) {
   return {{"frames", counts.frames},
           {"meshes", counts.meshes},
           {"sprite_batches", counts.spriteBatches},
-          {"ui_quads", counts.uiQuads}};
+          {"ui_quads", counts.uiQuads},
+          {"striped_meshes", counts.stripedMeshes},
+          {"circled_meshes", counts.circledMeshes}};
 }
 
 nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {

@@ -60,11 +60,13 @@ const engine::MeshPtr& segmentHull(int slots) {
   return hulls[static_cast<std::size_t>(slots - 1)];
 }
 
-engine::Material material(const char* name, glm::vec4 color, float shininess) {
+engine::Material material(const char* name, glm::vec4 color, float shininess,
+                          engine::SurfacePattern pattern = engine::SurfacePattern::Plain) {
   engine::Material m;
   m.name = name;
   m.color = color;
   m.shininess = shininess;
+  m.pattern = pattern;
   return m;
 }
 
@@ -86,9 +88,11 @@ engine::Template ring(std::string name, const char* layout, bool passable, const
         auto& renderer = segment.addComponent<engine::MeshRenderer>();
         renderer.mesh = segmentMesh(slots);
         if (kind == 'X') {
-          renderer.setMaterial(material(segment_materials::kUnsafe, colors.hazard, 48.0f));
+          renderer.setMaterial(
+              material(segment_materials::kUnsafe, colors.hazard, 48.0f, engine::SurfacePattern::Stripes));
         } else if (kind == 'L') {
-          renderer.setMaterial(material(segment_materials::kLastRing, colors.last, 64.0f));
+          renderer.setMaterial(
+              material(segment_materials::kLastRing, colors.last, 64.0f, engine::SurfacePattern::Circles));
         } else {
           renderer.setMaterial(material(segment_materials::kSafe, colors.safe, 24.0f));
         }
@@ -116,12 +120,28 @@ glm::vec3 hsv(float hueDegrees, float saturation, float value) {
   return rgb + glm::vec3(value - c);
 }
 
+float toLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float toSrgb(float c) { return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f; }
+
+// The colour, mixed with white in linear light until its relative luminance is at least
+// `minimum`. At one saturation and value the blues are far darker than every other hue.
+glm::vec3 atLeastAsLight(glm::vec3 srgb, float minimum) {
+  const glm::vec3 linear(toLinear(srgb.r), toLinear(srgb.g), toLinear(srgb.b));
+  const float luminance = glm::dot(linear, glm::vec3(0.2126f, 0.7152f, 0.0722f));
+  if (luminance >= minimum) return srgb;
+  const glm::vec3 lifted = glm::mix(linear, glm::vec3(1.0f), (minimum - luminance) / (1.0f - luminance));
+  return {toSrgb(lifted.r), toSrgb(lifted.g), toSrgb(lifted.b)};
+}
+
 }  // namespace
 
 Colors colorsForLevel(std::int64_t level) {
   // 47 degrees a level walks the whole wheel without repeating soon; 64-bit so any level works.
   const auto step = static_cast<float>(((level % 360) * 47 % 360 + 360) % 360);
-  return {glm::vec4(hsv(step + 190.0f, 0.62f, 0.98f), 1.0f), {0.16f, 0.05f, 0.07f, 1.0f}, {1.0f, 0.76f, 0.22f, 1.0f}};
+  // Safe colours no darker than L* 58 stay well clear of the hazards' dark red and black
+  // stripes (L* below 20) for every viewer, the colour-blind included.
+  const glm::vec3 safe = atLeastAsLight(hsv(step + 190.0f, 0.62f, 0.98f), 0.26f);
+  return {glm::vec4(safe, 1.0f), {0.34f, 0.06f, 0.08f, 1.0f}, {0.96f, 0.66f, 0.14f, 1.0f}};
 }
 
 std::vector<engine::Template> towerTemplates(const Colors& colors) {

@@ -27,8 +27,9 @@ struct Colors {
   glm::vec4 last;
 };
 
-// The colours of a level: the safe colour's hue turns a step per level; hazards stay near-black
-// and the last ring gold, so they never depend on hue alone.
+// The colours of a level: the safe colour's hue turns a step per level and is never dark; hazards
+// stay a dark red (drawn striped) and the last ring gold (drawn with fine grooves), so that no
+// kind of segment is told by its hue alone.
 Colors colorsForLevel(std::int64_t level);
 
 // The builder's list: the first ring (a gap, no hazards), four middle rings with their gaps in

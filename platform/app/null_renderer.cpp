@@ -14,6 +14,13 @@ void NullRenderer::render() {
   counts_.meshes = scene_.opaque.size() + scene_.transparent.size();
   counts_.spriteBatches = scene_.sprites.size();
   counts_.uiQuads = ui_list_.quads.size();
+  counts_.stripedMeshes = counts_.circledMeshes = 0;
+  for (const std::vector<MeshDraw>* draws : {&scene_.opaque, &scene_.transparent}) {
+    for (const MeshDraw& d : *draws) {
+      counts_.stripedMeshes += d.pattern == SurfacePattern::Stripes ? 1 : 0;
+      counts_.circledMeshes += d.pattern == SurfacePattern::Circles ? 1 : 0;
+    }
+  }
 }
 
 }  // namespace engine

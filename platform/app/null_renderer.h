@@ -28,6 +28,9 @@ class NullRenderer : public System {
     std::size_t meshes = 0;
     std::size_t spriteBatches = 0;
     std::size_t uiQuads = 0;
+    // Meshes drawn with a pattern over their colour.
+    std::size_t stripedMeshes = 0;
+    std::size_t circledMeshes = 0;
   };
   const Counts& counts() const { return counts_; }
   const RenderList& renderList() const { return scene_; }

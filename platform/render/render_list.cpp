@@ -148,7 +148,7 @@ class MeshWalk {
     glm::mat4 model = node.worldMatrix();
     if (r.visualScale != glm::vec3(1.0f) || r.visualOffset != glm::vec3(0.0f))
       model = glm::scale(glm::translate(model, r.visualOffset), r.visualScale);
-    MeshDraw draw{r.mesh, model, m.color, m.shininess, m.emission, 0.0f};
+    MeshDraw draw{r.mesh, model, m.color, m.shininess, m.emission, 0.0f, m.pattern};
     draw.depth = cam_.depth(glm::vec3(draw.model[3]));
     (m.color.a < 0.999f ? out_.transparent : out_.opaque).push_back(std::move(draw));
   }

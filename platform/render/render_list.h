@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/mesh.h"
+#include "platform/render/material.h"
 #include "platform/render/picture.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct MeshDraw {
   float shininess = 16.0f;
   float emission = 0.0f;
   float depth = 0.0f;  // along the camera's view axis
+  SurfacePattern pattern = SurfacePattern::Plain;
 };
 
 struct SpriteVertex {

@@ -50,4 +50,21 @@ TEST(SceneSmoke, TheGameSceneDrawsItsTowerAndTheMenuItsLabels) {
   EXPECT_EQ(menu["drawn"]["meshes"], 0);
 }
 
+// Hazards are striped and the last ring's segments circled, so that neither is told by its colour
+// alone; a tower of the last ring alone has no hazards.
+TEST(SceneSmoke, TheTowerDrawsItsHazardsStripedAndItsLastRingCircled) {
+  testing_support::TempDir dir;
+  const auto run = [&](const std::string& level) {
+    return nlohmann::json::parse(testing_support::runGame("--headless --frames 30 --scene GameScene --level " + level +
+                                                          " --data-dir " + dir.path().string())
+                                     .out)["drawn"];
+  };
+  const auto start = run("0");
+  EXPECT_GT(start["striped_meshes"].get<int>(), 0) << "the hazards of the rings below the top one";
+  EXPECT_EQ(start["circled_meshes"], 0) << "the last ring is far below";
+  const auto lastAlone = run("-5");
+  EXPECT_EQ(lastAlone["striped_meshes"], 0);
+  EXPECT_GT(lastAlone["circled_meshes"].get<int>(), 0);
+}
+
 }  // namespace

@@ -14,7 +14,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kInstanceFloats = 16 + 9 + 4 + 2;
+constexpr int kInstanceFloats = 16 + 9 + 4 + 3;
 constexpr int kSpriteFloats = 9;
 constexpr int kUiFloats = 15;
 
@@ -220,7 +220,7 @@ void GlRenderer::pointInstances(std::size_t firstInstance) {
   }
   gl_.VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + 25) * sizeof(float)));
-  gl_.VertexAttribPointer(10, 2, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+  gl_.VertexAttribPointer(10, 3, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + 29) * sizeof(float)));
 }
 
@@ -245,7 +245,8 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
     const float* nm = glm::value_ptr(n);
     instances_.insert(instances_.end(), nm, nm + 9);
-    instances_.insert(instances_.end(), {d.color.r, d.color.g, d.color.b, d.color.a, d.shininess, d.emission});
+    instances_.insert(instances_.end(), {d.color.r, d.color.g, d.color.b, d.color.a, d.shininess, d.emission,
+                                         static_cast<float>(d.pattern)});
   };
   for (const Group& g : groups)
     for (const MeshDraw* d : g.draws) addInstance(*d);

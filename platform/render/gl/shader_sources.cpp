@@ -13,15 +13,17 @@ layout(location = 6) in vec3 aNormal0;
 layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
-layout(location = 10) in vec2 aMaterial;
+layout(location = 10) in vec3 aMaterial;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
+out vec3 vLocal;
 out vec3 vNormal;
 out vec4 vColor;
-out vec2 vMaterial;
+out vec3 vMaterial;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vLocal = aPosition;
   vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vColor = aColor;
   vMaterial = aMaterial;
@@ -31,9 +33,10 @@ void main() {
 
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
+in vec3 vLocal;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vMaterial;
+in vec3 vMaterial;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec3 uLightDirection;
@@ -46,6 +49,19 @@ uniform vec2 uFog;
 uniform vec4 uViewport;
 out vec4 fragColor;
 
+// How much of the surface's colour its pattern takes away here: straight stripes slanted across
+// the mesh (1), circles around its Y axis (2), drawn with soft edges a pixel wide.
+float patternShade(float kind) {
+  if (kind < 0.5) return 0.0;
+  bool stripes = kind < 1.5;
+  float s = stripes ? dot(vLocal, vec3(0.6, 0.8, 0.8)) / 0.3 : length(vLocal.xz) / 0.34;
+  float t = abs(fract(s) - 0.5) * 2.0;
+  float w = fwidth(s) * 2.0;
+  // Stripes half and half; circles as fine grooves.
+  float edge = stripes ? 0.5 : 0.8;
+  return smoothstep(edge - w, edge + w, t) * (stripes ? 0.7 : 0.3);
+}
+
 float dither() { return fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) / 255.0 - 0.5 / 255.0; }
 
 void main() {
@@ -57,7 +73,7 @@ void main() {
   // Slightly wrapped diffuse keeps the shaded sides from going flat.
   float diffuse = max((dot(n, l) + 0.15) / 1.15, 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  vec3 base = vColor.rgb;
+  vec3 base = vColor.rgb * (1.0 - patternShade(vMaterial.z));
   vec3 lit = base * (ambient + uLightColor * diffuse);
   float shininess = vMaterial.x;
   if (shininess > 0.0) {
