@@ -88,8 +88,9 @@ void InputRecorder::point(std::string_view action, glm::vec2 at) {
 }
 
 void InputRecorder::flush() {
-  if (pending_.empty() || failed_) return;
-  if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() || std::fflush(file_) != 0) {
+  if (!pending_.empty() && !failed_ &&
+      (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() || std::fflush(file_) != 0)) {
+    // A full disk ends the recording, not the run.
     failed_ = true;
     engine::log::error("the recording could not be written on: " + std::string(std::strerror(errno)));
   }

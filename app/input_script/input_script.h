@@ -21,8 +21,9 @@
 //   button-down NAME | button-up NAME                      a named input button, e.g. Fire1
 //   click OBJECT NAME                                      clicks the UI button on that object
 //   app-pause | app-resume                                 the application goes away and comes back
-//   touches [ID PHASE X Y DX DY]...                        every finger down this frame (none: no
-//                                                          words); PHASE is began, moved,
+//   touches [ID PHASE X Y DX DY]...                        every finger down (none: no words),
+//                                                          held, stationary, until the next such
+//                                                          line; PHASE is began, moved,
 //                                                          stationary, ended or canceled
 //   type TEXT | erase                                      text typed into the focused field (bytes
 //                                                          '%', '#' and below '!' as %XX) | Backspace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -62,7 +64,11 @@ class Desktop {
     finger(SDL_FINGERUP, 0.26f, 0.6f);
     key(SDL_KEYDOWN, SDLK_SPACE);
     key(SDL_KEYUP, SDLK_SPACE);
+    burst_ = true;
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYUP, SDLK_RETURN);
     window(SDL_WINDOWEVENT_FOCUS_LOST);
+    burst_ = false;
     window(SDL_WINDOWEVENT_FOCUS_GAINED);
     mouse(SDL_MOUSEBUTTONDOWN, 150, 300);
     mouse(SDL_MOUSEMOTION, 90, 300);
@@ -85,11 +91,24 @@ class Desktop {
     return false;
   }
 
+  // The last frame the recording has reached the file.
+  long lastFrame() const {
+    std::istringstream lines(readFile(recording_));
+    long last = -1;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) last = std::stol(line);
+    }
+    return last;
+  }
+
+  // Each event a frame or two after the one before, whatever the frames last; a burst's events
+  // come together.
   void push(SDL_Event& event) {
     if (stopped_) return;
     SDL_PushEvent(&event);
-    // A few events a frame, some frames with none.
-    std::this_thread::sleep_for(12ms);
+    if (burst_) return;
+    const long frame = lastFrame();
+    waitFor([&] { return lastFrame() >= frame + 2; });
   }
 
   void mouse(Uint32 type, int x, int y) {
@@ -132,9 +151,13 @@ class Desktop {
 
   std::filesystem::path recording_;
   std::atomic<bool> stopped_ = false;
+  bool burst_ = false;
 };
 
 TEST(WindowedRecording, ReplaysHeadlessToTheSameStateAndAChangedOneDoesNot) {
+  // A window of the game's own, on no display; its sound goes nowhere.
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("ALSOFT_DRIVERS", "null", 0);
   testing_support::TempDir dir;
   const std::filesystem::path recording = dir.path() / "session.rec";
   Options options;
@@ -156,7 +179,7 @@ TEST(WindowedRecording, ReplaysHeadlessToTheSameStateAndAChangedOneDoesNot) {
   const std::string recorded = readFile(recording);
   for (const char* line : {"option --seed=", "option --scene=GameScene", " frame-time ", " pointer-down ",
                            " pointer-move ", " touches 0 began ", " touches 0 ended ", " key-down space",
-                           " button-down Jump", " app-pause", " app-resume", " quit"}) {
+                           " key-down return", " button-down Jump", " app-pause", " app-resume", " quit"}) {
     EXPECT_NE(recorded.find(line), std::string::npos) << line << " missing from\n" << recorded;
   }
   const std::string hash = recordedHash(recorded);
