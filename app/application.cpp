@@ -4,9 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/flappy_bot.h"
@@ -14,8 +17,11 @@
 #include "app/autoplay/throw_bot.h"
 #include "app/autoplay/throw_tally.h"
 #include "app/input_script/input_player.h"
+#include "app/input_script/input_recorder.h"
+#include "app/recorded_options.h"
 #include "app/run_limit.h"
 #include "app/scenario/bounce_turn.h"
+#include "app/state_hash.h"
 #include "app/summary.h"
 #include "game/app_identity.h"
 #include "platform/app/app_services.h"
@@ -68,6 +74,10 @@ Application::~Application() {
   nullRenderer_.reset();
   runtime_.reset();
   engine::setAudioOutput(nullptr);
+  if (!replayDataDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(replayDataDir_, ignored);
+  }
 }
 
 int Application::run() {
@@ -94,6 +104,8 @@ int Application::run() {
     if (nullRenderer_) summary["drawn"] = drawnReport(nullRenderer_->counts());
     std::cout << summary.dump() << std::endl;
   }
+  reportReplay();
+  finishRecording();
   shutDown();
   return status;
 }
@@ -107,6 +119,26 @@ bool Application::setUp() {
       return false;
     }
     script = std::move(parsed.script);
+    if (!script->options.empty() && !options_.dataDir) {
+      std::string folder = (std::filesystem::temp_directory_path() / "ringfall-replay-XXXXXX").string();
+      if (!::mkdtemp(folder.data())) {
+        std::fprintf(stderr, "ringfall: cannot make a folder for the replay's preferences in %s\n",
+                     std::filesystem::temp_directory_path().c_str());
+        return false;
+      }
+      replayDataDir_ = folder;
+      options_.dataDir = folder;
+    }
+  }
+  if (options_.record) {
+    std::string error;
+    recorder_ = InputRecorder::open(*options_.record, kHeadlessFrameTime, error);
+    if (!recorder_) {
+      std::fprintf(stderr, "ringfall: %s\n", error.c_str());
+      return false;
+    }
+    // A recording replays only from the seed it was made with.
+    if (!options_.seed) options_.seed = std::random_device{}();
   }
 
   // fontconfig starts and the Latin faces open on a worker thread while the window is made here.
@@ -162,8 +194,13 @@ bool Application::setUp() {
   engine::setAudioOutput(audio_.get());
 
   if (options_.seed) runtime.random().seed(*options_.seed);
+  if (recorder_) {
+    recorder_->writeHeader(
+        recordedOptions(options_, {*options_.seed, firstScene, app.deviceLanguage(), store.values()}));
+    runtime.input().setListener(recorder_.get());
+  }
   if (script) {
-    inputPlayer_ = std::make_unique<InputScriptPlayer>(runtime, std::move(*script));
+    inputPlayer_ = std::make_unique<InputScriptPlayer>(runtime, std::move(*script), uiInput_.get());
     runtime.addSystem(inputPlayer_.get());
   }
   RunTally::of(runtime);
@@ -183,15 +220,15 @@ bool Application::setUp() {
 }
 
 // The phone's framework, simulated. Its alarm really starts the game again, with the options of
-// this run less the scripted input (which would play the same restart again). A finished
-// activity or a killed process ends the run after its frame, like a quit: the summary is printed
-// and the store saved on the way out.
+// this run less the scripted input (which would play the same restart again) and the recording
+// (which the restarted game would write over). A finished activity or a killed process ends the
+// run after its frame, like a quit: the summary is printed and the store saved on the way out.
 void Application::setUpBridge(engine::AppServices& app) {
   namespace bridge = engine::bridge;
   auto& android = runtime_->services().own(std::make_unique<bridge::SimulatedAndroid>(std::string(app.identifier())));
   runtime_->services().provide<bridge::Bridge>(&android);
-  android.setLauncher(
-      std::make_unique<bridge::ProcessLauncher>(bridge::withoutOption(bridge::launchCommand(), "--input")));
+  android.setLauncher(std::make_unique<bridge::ProcessLauncher>(
+      bridge::withoutOption(bridge::withoutOption(bridge::launchCommand(), "--input"), "--record")));
   android.setProcessEndHandler([&app] { app.quit(); });
   if (const auto& failure = options_.bridgeFail) {
     if (failure->sequence == Options::BridgeFailure::Sequence::Share)
@@ -202,12 +239,15 @@ void Application::setUpBridge(engine::AppServices& app) {
 }
 
 void Application::runHeadless() {
-  const std::int64_t frames = headlessFrameLimit(options_);
+  // A recording ends where the recorded run did, and its frames last as long as they did.
+  const std::optional<std::int64_t> recordedEnd =
+      inputPlayer_ && !options_.frames ? inputPlayer_->endFrame() : std::nullopt;
+  const std::int64_t frames = recordedEnd.value_or(headlessFrameLimit(options_));
   while (framesRun_ < frames && !engine::app().quitRequested()) {
-    runtime_->runFrame(kHeadlessFrameTime);
+    runtime_->runFrame(inputPlayer_ ? inputPlayer_->frameSeconds(kHeadlessFrameTime) : kHeadlessFrameTime);
     ++framesRun_;
   }
-  if (engine::app().quitRequested()) return;
+  if (engine::app().quitRequested() || recordedEnd) return;
   std::string line = "ringfall: the run stopped at its time limit of " + std::to_string(frames) + " frames (" +
                      gameTime(frames) + " of game time)";
   if (options_.levels) {
@@ -223,12 +263,15 @@ void Application::runWindowed() {
   using Clock = std::chrono::steady_clock;
   // Screenshots step like headless runs, so the same options give the same picture.
   const bool fixedStep = options_.screenshot.has_value();
-  const std::int64_t frames = options_.frames.value_or(fixedStep ? kDefaultScreenshotFrames : -1);
+  // A recording shown (or photographed) ends where it did, in frames as long as it had.
+  const std::optional<std::int64_t> recordedEnd = inputPlayer_ ? inputPlayer_->endFrame() : std::nullopt;
+  const std::int64_t frames = options_.frames.value_or(recordedEnd.value_or(fixedStep ? kDefaultScreenshotFrames : -1));
   Clock::time_point last = Clock::now();
   while ((frames < 0 || framesRun_ < frames) && !engine::app().quitRequested()) {
     const Clock::time_point now = Clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
     if (fixedStep || framesRun_ == 0) dt = kHeadlessFrameTime;
+    if (inputPlayer_) dt = inputPlayer_->frameSeconds(dt);
     last = now;
     // A screenshot needs only its last frame drawn; the frames before it only move the game on.
     if (fixedStep) window_->setDrawing(framesRun_ + 1 >= frames);
@@ -242,6 +285,29 @@ void Application::runWindowed() {
     ++framesRun_;
     window_->pace();
   }
+}
+
+void Application::reportReplay() {
+  if (!inputPlayer_ || !inputPlayer_->endFrame() || inputPlayer_->endHash().empty()) return;
+  if (framesRun_ != *inputPlayer_->endFrame()) {
+    engine::log::warning("the replay stopped after " + std::to_string(framesRun_) + " frames, the recorded run after " +
+                         std::to_string(*inputPlayer_->endFrame()));
+    return;
+  }
+  if (RunTally* tally = runtime_->services().find<RunTally>()) tally->observe();
+  const std::string hash = stateHash(*runtime_);
+  if (hash == inputPlayer_->endHash())
+    engine::log::info("the replay ended in the recorded state " + hash);
+  else
+    engine::log::warning("the replay ended in state " + hash + ", the recorded run in " + inputPlayer_->endHash());
+}
+
+void Application::finishRecording() {
+  if (!recorder_) return;
+  runtime_->input().setListener(nullptr);
+  if (RunTally* tally = runtime_->services().find<RunTally>()) tally->observe();
+  recorder_->finish(framesRun_, stateHash(*runtime_));
+  engine::log::info("recorded " + std::to_string(framesRun_) + " frames to " + *options_.record);
 }
 
 void Application::shutDown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@ class GameWindow;
 }
 }  // namespace engine
 class InputScriptPlayer;
+class InputRecorder;
 
 // Puts the engine together from the options, starts the first scene and runs the frame loop
 // until the game quits or the frame budget is spent.
@@ -37,12 +39,20 @@ class Application {
   void setUpBridge(engine::AppServices& app);
   void runHeadless();
   void runWindowed();
+  // The replay of a recording says whether it ended in the state the recording did.
+  void reportReplay();
+  void finishRecording();
   void shutDown();
 
   Options options_;
   std::unique_ptr<engine::AudioOutput> audio_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<InputScriptPlayer> inputPlayer_;
+  std::unique_ptr<InputRecorder> recorder_;
+  // Where a replayed recording keeps its preferences unless --data-dir says: a fresh folder,
+  // removed at the end, so that the replay starts from the recorded store and no player's saves
+  // are touched.
+  std::filesystem::path replayDataDir_;
   std::unique_ptr<engine::sdl::GameWindow> window_;
   std::unique_ptr<engine::UiInput> uiInput_;
   std::unique_ptr<engine::NullRenderer> nullRenderer_;

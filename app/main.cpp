@@ -3,13 +3,14 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/recorded_options.h"
 #include "app/table_dump.h"
 #include "app/text_check/text_check.h"
 #include "platform/bridge/launch_command.h"
 
 int main(int argc, char** argv) {
   engine::bridge::rememberLaunch(argc, argv);
-  ParseResult parsed = parseOptions(argc, argv);
+  ParseResult parsed = parseOptionsWithScript(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
     return 2;

@@ -55,6 +55,14 @@ constexpr std::array kOptions{
                  o.inputScript = std::string(v);
                  return {};
                }},
+    OptionSpec{"--record", "FILE",
+               "write every input of the run, with its seed and options, to FILE; --headless\n"
+               "--input FILE replays the run to the same state_hash",
+               [](Options& o, std::string_view v) -> std::string {
+                 if (v.empty()) return "--record wants a file";
+                 o.record = std::string(v);
+                 return {};
+               }},
     OptionSpec{"--screenshot", "FILE",
                "draw through SDL's offscreen driver (no display needed) in frames of 1/60 s\n"
                "and write the last frame as a 1080x1920 PNG to FILE",

@@ -19,6 +19,9 @@ struct Options {
   std::optional<std::string> dataDir;
   // A scripted input file played into the frames (see app/input_script/input_script.h).
   std::optional<std::string> inputScript;
+  // Write every input of the run, with the options that shaped it, to this file as an input
+  // script that replays the run (see app/input_script/input_recorder.h).
+  std::optional<std::string> record;
   // Draw through SDL's offscreen driver and write the last frame to this PNG.
   std::optional<std::string> screenshot;
   std::optional<std::uint64_t> seed;

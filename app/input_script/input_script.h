@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,8 +21,25 @@
 //   button-down NAME | button-up NAME                      a named input button, e.g. Fire1
 //   click OBJECT NAME                                      clicks the UI button on that object
 //   app-pause | app-resume                                 the application goes away and comes back
+//   touches [ID PHASE X Y DX DY]...                        every finger down (none: no words),
+//                                                          held, stationary, until the next such
+//                                                          line; PHASE is began, moved,
+//                                                          stationary, ended or canceled
+//   type TEXT | erase                                      text typed into the focused field (bytes
+//                                                          '%', '#' and below '!' as %XX) | Backspace
+//   quit                                                   the window is closed
+//   frame-time SECONDS                                     this frame and the later ones last
+//                                                          SECONDS (until the next such line;
+//                                                          before the first: 1/60 s)
+//   end [HASH]                                             the run stopped before this frame, in
+//                                                          the state of that state_hash
 //
-// Blank lines and everything after '#' are ignored. Frames never go backwards.
+//   option --NAME[=VALUE]                                  (no frame) an option of the recorded
+//                                                          run, applied again when it is replayed
+//
+// Blank lines and everything after '#' are ignored. Frames never go backwards. A recording
+// (--record) writes every line kind; coordinates and times in the shortest form that reads back
+// to the same float.
 namespace input_script {
 
 enum class Action {
@@ -34,7 +52,13 @@ enum class Action {
   ButtonUp,
   Click,
   AppPause,
-  AppResume
+  AppResume,
+  Touches,
+  Type,
+  Erase,
+  Quit,
+  FrameTime,
+  End
 };
 
 struct Step {
@@ -42,12 +66,16 @@ struct Step {
   Action action = Action::Click;
   glm::vec2 point{0.0f};
   engine::Key key = engine::Key::Escape;
-  std::string name;
+  std::string name;  // a button's or object's name, the typed text, end's hash
+  std::vector<engine::Touch> touches;
+  float seconds = 0.0f;
   int line = 0;
 };
 
 struct Script {
   std::vector<Step> steps;  // in frame order
+  // The option lines, each as one command-line word ("--seed=7").
+  std::vector<std::string> options;
 };
 
 struct ParseResult {
@@ -56,6 +84,14 @@ struct ParseResult {
 };
 
 ParseResult parse(std::istream& in);
+// The words of each line kind, as parse reads them back.
+std::string keyName(engine::Key key);
+std::string touchPhaseName(engine::TouchPhase phase);
+// Shortest text that reads back as the same float.
+std::string number(float value);
+// Typed text as one word, and back; nullopt for a broken %XX.
+std::string escapedText(std::string_view utf8);
+std::optional<std::string> unescapedText(std::string_view word);
 // Reads and parses a file; the error names the file.
 ParseResult load(const std::string& path);
 

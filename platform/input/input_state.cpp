@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input/input_listener.h"
+
 namespace engine {
 
 int InputState::buttonIndex(std::string_view name) {
@@ -31,35 +33,57 @@ bool InputState::buttonUp(std::string_view name) const {
   return i >= 0 && buttons_[static_cast<std::size_t>(i)].up;
 }
 
+void InputState::beginFrame(float frameSeconds) {
+  frameSeconds_ = frameSeconds;
+  if (listener_) listener_->frameBegan(frameSeconds);
+}
+
 void InputState::pressPointer(glm::vec2 position) {
+  if (listener_) listener_->pointerPressed(position);
   if (!pointerHeld_) pointerPressed_ = true;
   pointerHeld_ = true;
   pointerPosition_ = position;
 }
 
 void InputState::movePointer(glm::vec2 position) {
+  if (listener_) listener_->pointerMoved(position);
   if (pointerHeld_) heldMotionX_ += position.x - pointerPosition_.x;
   pointerPosition_ = position;
 }
 
 void InputState::releasePointer(glm::vec2 position) {
+  if (listener_) listener_->pointerReleased(position);
   if (pointerHeld_) pointerReleased_ = true;
   pointerHeld_ = false;
   pointerPosition_ = position;
 }
 
+void InputState::setTouches(std::vector<Touch> touches) {
+  if (listener_ && touches != touches_) listener_->touchesSet(touches);
+  touches_ = std::move(touches);
+}
+
 void InputState::pressButton(std::string_view name) {
+  if (listener_) listener_->buttonPressed(name);
   int i = buttonIndex(name);
   if (i >= 0) buttons_[static_cast<std::size_t>(i)].press();
 }
 
 void InputState::releaseButton(std::string_view name) {
+  if (listener_) listener_->buttonReleased(name);
   int i = buttonIndex(name);
   if (i >= 0) buttons_[static_cast<std::size_t>(i)].release();
 }
 
-void InputState::pressKey(Key key) { keys_[index(key)].press(); }
-void InputState::releaseKey(Key key) { keys_[index(key)].release(); }
+void InputState::pressKey(Key key) {
+  if (listener_) listener_->keyPressed(key);
+  keys_[index(key)].press();
+}
+
+void InputState::releaseKey(Key key) {
+  if (listener_) listener_->keyReleased(key);
+  keys_[index(key)].release();
+}
 
 void InputState::endFrame() {
   pointerPressed_ = pointerReleased_ = false;

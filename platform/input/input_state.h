@@ -15,10 +15,12 @@ struct Touch {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom left
   glm::vec2 deltaPosition{0.0f};
   TouchPhase phase = TouchPhase::Began;
+  bool operator==(const Touch&) const = default;
 };
 
 enum class Key { Escape, Space, Return, Count };
 enum class PointerLock { None, Locked, Confined };
+class InputListener;
 
 // What the player did this frame. A backend (or a test) writes it before the frame runs; the
 // runtime clears the this-frame parts after the frame. Game code only reads it.
@@ -59,13 +61,18 @@ class InputState {
   void setPointerLock(PointerLock mode) { pointerLock_ = mode; }
 
   // The runtime's unscaled time of the frame about to run, set before any backend writes.
-  void beginFrame(float frameSeconds) { frameSeconds_ = frameSeconds; }
+  void beginFrame(float frameSeconds);
+
+  // Lent; null: nobody listens. It hears every write below but withholdKey, which is the
+  // platform's own handling rather than input.
+  void setListener(InputListener* listener) { listener_ = listener; }
+  InputListener* listener() const { return listener_; }
 
   // Writing, as a backend or a test does. Moving the held pointer drives "Mouse X".
   void pressPointer(glm::vec2 position);
   void movePointer(glm::vec2 position);
   void releasePointer(glm::vec2 position);
-  void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  void setTouches(std::vector<Touch> touches);
   void pressButton(std::string_view name);
   void releaseButton(std::string_view name);
   void pressKey(Key key);
@@ -106,6 +113,7 @@ class InputState {
   std::array<Edge, ButtonCount> buttons_{};
   std::array<Edge, static_cast<std::size_t>(Key::Count)> keys_{};
   PointerLock pointerLock_ = PointerLock::None;
+  InputListener* listener_ = nullptr;
 };
 
 }  // namespace engine

@@ -49,18 +49,30 @@ TEST(InputScript, ReadsEveryActionWithAbsoluteAndRelativeFrames) {
 
 TEST(InputScript, RefusesBadLinesNamingTheLine) {
   const std::pair<const char*, const char*> bad[] = {
-      {"5 click A\n4 click B\n", "2:"},     // frames go backwards
-      {"5 klick A\n", "1:"},                // unknown action
-      {"-1 click A\n", "1:"},               // negative frame
-      {"x click A\n", "1:"},                // not a number
-      {"1 pointer-down 10\n", "1:"},        // one coordinate
-      {"1 pointer-down 10 20 30\n", "1:"},  // three
-      {"1 pointer-down 10 nan\n", "1:"},    // not finite
-      {"1 key-down tab\n", "1:"},           // unknown key
-      {"1 click\n", "1:"},                  // no name
-      {"1 app-pause now\n", "1:"},          // stray word
-      {"1\n", "1:"},                        // no action
-      {"+1099511627777 click A\n", "1:"},   // past any run
+      {"5 click A\n4 click B\n", "2:"},        // frames go backwards
+      {"5 klick A\n", "1:"},                   // unknown action
+      {"-1 click A\n", "1:"},                  // negative frame
+      {"x click A\n", "1:"},                   // not a number
+      {"1 pointer-down 10\n", "1:"},           // one coordinate
+      {"1 pointer-down 10 20 30\n", "1:"},     // three
+      {"1 pointer-down 10 nan\n", "1:"},       // not finite
+      {"1 key-down tab\n", "1:"},              // unknown key
+      {"1 click\n", "1:"},                     // no name
+      {"1 app-pause now\n", "1:"},             // stray word
+      {"1\n", "1:"},                           // no action
+      {"+1099511627777 click A\n", "1:"},      // past any run
+      {"1 touches 0 began 1 2 0\n", "1:"},     // a finger short of a word
+      {"1 touches 0 lifted 1 2 0 0\n", "1:"},  // unknown phase
+      {"1 type\n", "1:"},                      // no text
+      {"1 type a b\n", "1:"},                  // a space not escaped
+      {"1 type 50%2\n", "1:"},                 // a cut escape
+      {"1 type %zz\n", "1:"},                  // not hex
+      {"1 frame-time -0.1\n", "1:"},           // time going back
+      {"1 frame-time inf\n", "1:"},            // not finite
+      {"1 end abc def\n", "1:"},               // two hashes
+      {"1 quit now\n", "1:"},                  // stray word
+      {"option seed=7\n", "1:"},               // not an option
+      {"option --seed=7 --frames=3\n", "1:"},  // two on a line
   };
   for (const auto& [text, where] : bad) {
     auto parsed = parseText(text);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/app/app_services.h"
 #include "platform/app/sdl/sdl_window.h"
 #include "platform/core/runtime.h"
+#include "platform/input/input_listener.h"
 #include "platform/ui/ui_input.h"
 
 namespace {
@@ -190,6 +192,52 @@ TEST_F(SdlEventsTest, LosingFocusOrMinimisingPausesOnceAndComingBackResumes) {
   quit.type = SDL_QUIT;
   events->handle(quit, input);
   EXPECT_TRUE(engine::app().quitRequested());
+}
+
+// What a recorder hears of what the window hands past the input state.
+class HeardInput : public engine::InputListener {
+ public:
+  std::vector<std::string> heard;
+  void frameBegan(float) override {}
+  void pointerPressed(glm::vec2) override { heard.push_back("pointer-down"); }
+  void pointerMoved(glm::vec2) override {}
+  void pointerReleased(glm::vec2) override { heard.push_back("pointer-up"); }
+  void buttonPressed(std::string_view) override {}
+  void buttonReleased(std::string_view) override {}
+  void keyPressed(engine::Key) override {}
+  void keyReleased(engine::Key) override {}
+  void touchesSet(const std::vector<engine::Touch>&) override { heard.push_back("touches"); }
+  void textTyped(std::string_view utf8) override { heard.push_back("type " + std::string(utf8)); }
+  void textErased() override { heard.push_back("erase"); }
+  void appPaused(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  void quitAsked() override { heard.push_back("quit"); }
+  void buttonClicked(std::string_view) override {}
+};
+
+TEST_F(SdlEventsTest, TellsAListenerOfTextPausesAndTheQuitItHandsOn) {
+  HeardInput listener;
+  input.setListener(&listener);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "h\xC3\xA9");
+  events->handle(text, input);
+  key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+  window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+  window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+  endFrame();
+  // Nothing changed since: the same stationary touches are not told again.
+  endFrame();
+  finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+  endFrame();
+  endFrame();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  events->handle(quit, input);
+  input.setListener(nullptr);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"type h\xC3\xA9", "erase", "pointer-down", "pointer-up", "pause",
+                                                      "resume", "pointer-down", "touches", "quit"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/app/app_services.h"
 #include "platform/app/sdl/letterbox.h"
 #include "platform/app/sdl/sdl_window.h"
+#include "platform/input/input_listener.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_input.h"
 
@@ -73,15 +74,19 @@ int SdlEvents::freeFingerId() const {
   }
 }
 
-void SdlEvents::setPaused(bool paused) {
+void SdlEvents::setPaused(InputState& input, bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  if (InputListener* listener = input.listener()) listener->appPaused(paused);
   app().notifyPause(paused);
 }
 
 void SdlEvents::handle(const SDL_Event& event, InputState& input) {
   switch (event.type) {
-    case SDL_QUIT: app().quit(); break;
+    case SDL_QUIT:
+      if (InputListener* listener = input.listener()) listener->quitAsked();
+      app().quit();
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
@@ -98,15 +103,15 @@ void SdlEvents::handle(const SDL_Event& event, InputState& input) {
         pointerUp(input, lastPointer_);
         mouseHeld_ = false;
       }
-      setPaused(!focused_ || minimized_);
+      setPaused(input, !focused_ || minimized_);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       minimized_ = true;
-      setPaused(true);
+      setPaused(input, true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       minimized_ = false;
-      setPaused(!focused_);
+      setPaused(input, !focused_);
       break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches also come as mouse events; they are taken from the finger events instead.
@@ -170,7 +175,9 @@ void SdlEvents::handle(const SDL_Event& event, InputState& input) {
       const bool down = event.type == SDL_KEYDOWN;
       const SDL_Keycode key = event.key.keysym.sym;
       if (down && key == SDLK_BACKSPACE) {
-        if (ui_) ui_->eraseBackward();
+        if (!ui_) break;
+        if (InputListener* listener = input.listener()) listener->textErased();
+        ui_->eraseBackward();
         break;
       }
       if (event.key.repeat) break;
@@ -186,7 +193,9 @@ void SdlEvents::handle(const SDL_Event& event, InputState& input) {
       break;
     }
     case SDL_TEXTINPUT:
-      if (ui_) ui_->typeText(event.text.text);
+      if (!ui_) break;
+      if (InputListener* listener = input.listener()) listener->textTyped(event.text.text);
+      ui_->typeText(event.text.text);
       break;
     default: break;
   }

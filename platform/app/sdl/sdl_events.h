@@ -49,7 +49,7 @@ class SdlEvents : public System {
   void pointerDown(InputState& input, glm::vec2 at);
   void pointerMove(InputState& input, glm::vec2 at);
   void pointerUp(InputState& input, glm::vec2 at);
-  void setPaused(bool paused);
+  void setPaused(InputState& input, bool paused);
   int freeFingerId() const;
 
   SdlWindow& window_;
