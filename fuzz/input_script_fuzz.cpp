@@ -29,16 +29,12 @@ const char* actionWord(Action action) {
     case Action::Click: return "click";
     case Action::AppPause: return "app-pause";
     case Action::AppResume: return "app-resume";
-  }
-  return "?";
-}
-
-const char* keyWord(engine::Key key) {
-  switch (key) {
-    case engine::Key::Escape: return "escape";
-    case engine::Key::Space: return "space";
-    case engine::Key::Return: return "return";
-    case engine::Key::Count: break;
+    case Action::Touches: return "touches";
+    case Action::Type: return "type";
+    case Action::Erase: return "erase";
+    case Action::Quit: return "quit";
+    case Action::FrameTime: return "frame-time";
+    case Action::End: return "end";
   }
   return "?";
 }
@@ -47,30 +43,34 @@ bool isPointer(Action a) { return a == Action::PointerDown || a == Action::Point
 bool isKey(Action a) { return a == Action::KeyDown || a == Action::KeyUp; }
 bool isNamed(Action a) { return a == Action::ButtonDown || a == Action::ButtonUp || a == Action::Click; }
 
-std::string shortest(float value) {
-  char text[64];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc() ? std::string(text, end) : std::string("?");
-}
-
 std::string written(const input_script::Script& script) {
+  using input_script::number;
   std::string out;
+  for (const std::string& option : script.options) out += "option " + option + '\n';
   for (const Step& step : script.steps) {
     out += std::to_string(step.frame) + ' ' + actionWord(step.action);
-    if (isPointer(step.action)) out += ' ' + shortest(step.point.x) + ' ' + shortest(step.point.y);
-    if (isKey(step.action)) out += std::string(" ") + keyWord(step.key);
-    if (isNamed(step.action)) out += ' ' + step.name;
+    if (isPointer(step.action)) out += ' ' + number(step.point.x) + ' ' + number(step.point.y);
+    if (isKey(step.action)) out += ' ' + input_script::keyName(step.key);
+    if (isNamed(step.action) || (step.action == Action::End && !step.name.empty())) out += ' ' + step.name;
+    if (step.action == Action::Type) out += ' ' + input_script::escapedText(step.name);
+    if (step.action == Action::FrameTime) out += ' ' + number(step.seconds);
+    for (const engine::Touch& touch : step.touches) {
+      out += ' ' + std::to_string(touch.fingerId) + ' ' + input_script::touchPhaseName(touch.phase) + ' ' +
+             number(touch.position.x) + ' ' + number(touch.position.y) + ' ' + number(touch.deltaPosition.x) + ' ' +
+             number(touch.deltaPosition.y);
+    }
     out += '\n';
   }
   return out;
 }
 
 bool sameSteps(const input_script::Script& a, const input_script::Script& b) {
-  if (a.steps.size() != b.steps.size()) return false;
+  if (a.options != b.options || a.steps.size() != b.steps.size()) return false;
   for (std::size_t i = 0; i < a.steps.size(); ++i) {
     const Step& x = a.steps[i];
     const Step& y = b.steps[i];
-    if (x.frame != y.frame || x.action != y.action || x.name != y.name) return false;
+    if (x.frame != y.frame || x.action != y.action || x.name != y.name || x.touches != y.touches) return false;
+    if (std::bit_cast<std::uint32_t>(x.seconds) != std::bit_cast<std::uint32_t>(y.seconds)) return false;
     if (isKey(x.action) && x.key != y.key) return false;
     if (std::bit_cast<std::uint64_t>(x.point) != std::bit_cast<std::uint64_t>(y.point)) return false;
   }
