@@ -7,6 +7,20 @@
 namespace engine::block_pool {
 namespace {
 
+// Under the address sanitizer every block goes back to the heap, so that a use after release is
+// still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReturnToHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReturnToHeap = true;
+#else
+constexpr bool kReturnToHeap = false;
+#endif
+#else
+constexpr bool kReturnToHeap = false;
+#endif
+
 // Block sizes, each about 1.5 times the one before.
 constexpr std::array<std::size_t, 16> kSizes{32,  48,  64,   96,   128,  192,  256,  384,
                                              512, 768, 1024, 1536, 2048, 3072, 4096, 8192};
@@ -57,7 +71,7 @@ void release(void* block) noexcept {
   if (!block) return;
   unsigned char* raw = static_cast<unsigned char*>(block) - kHeader;
   const std::size_t index = *reinterpret_cast<std::size_t*>(raw);
-  if (index == kDirect) {
+  if (index == kDirect || kReturnToHeap) {
     std::free(raw);
     return;
   }
