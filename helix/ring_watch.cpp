@@ -21,6 +21,9 @@ void RingWatch::watch(Ring& ring) {
   const engine::ObjectRef& ball = ring.ball();
   if (!ball.exists()) return;
   const Waiting waiting{engine::Ref<Ring>(ring), 0.0f, joined_++};
+  // Room to pass every ring watched in one frame, made as the tower is built.
+  const auto watched = static_cast<std::size_t>(joined_);
+  if (passing_.capacity() < watched) passing_.reserve(std::max(watched, 2 * passing_.capacity()));
   if (ring.object().parent() != &object()) {
     loose_.push_back(waiting);
     return;

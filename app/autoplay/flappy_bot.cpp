@@ -43,8 +43,7 @@ void FlappyBot::beginFrame(engine::InputState& input) {
     case GameState::Playing: {
       waited_ = 0;
       const float frameTime = runtime_.time().deltaTime();
-      autoplay::FlightView view;
-      if (frameTime > 0.0f && autoplay::readFlight(runtime_, view) && autoplay::shouldTap(view, frameTime))
+      if (frameTime > 0.0f && autoplay::readFlight(runtime_, view_) && autoplay::shouldTap(view_, frameTime))
         tap(input, kFinger);
       break;
     }

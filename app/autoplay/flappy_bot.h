@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autoplay/flight_plan.h"
 #include "platform/core/handle.h"
 #include "platform/core/system.h"
 
@@ -33,4 +34,6 @@ class FlappyBot final : public engine::System {
   bool holding_ = false;
   glm::vec2 heldAt_{0.0f};
   int waited_ = 0;
+  // Read afresh every frame of a flight, in room kept from frame to frame.
+  autoplay::FlightView view_;
 };

@@ -84,7 +84,11 @@ bool readFlight(engine::Runtime& runtime, FlightView& out) {
   const FlappyScript* script = runtime.findFirst<FlappyScript>();
   if (!script) return false;
   const engine::Object& bird = script->object();
+  // A fresh view that keeps the room of its list of gaps.
+  std::vector<GapView> gaps = std::move(out.gaps);
+  gaps.clear();
   out = FlightView{};
+  out.gaps = std::move(gaps);
   out.bird = {bird.position().x, bird.position().y};
   out.jump = script->VelocityPerJump;
   out.forward = script->XSpeed;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace autoplay {
 namespace {
@@ -13,27 +12,6 @@ constexpr float kLandingClearance = 0.35f;
 constexpr float kLiftClearance = 0.05f;
 // Room kept between the ball and the side of a gap or a segment, in degrees.
 constexpr float kMargin = 4.0f;
-
-struct Opening {
-  float center;
-  float half;
-};
-
-// The free arcs between the ring's segments.
-std::vector<Opening> gapsOf(const RingView& ring) {
-  std::vector<Arc> arcs = ring.arcs;
-  std::sort(arcs.begin(), arcs.end(), [](const Arc& a, const Arc& b) { return a.center < b.center; });
-  std::vector<Opening> gaps;
-  for (std::size_t i = 0; i < arcs.size(); ++i) {
-    const Arc& a = arcs[i];
-    const Arc& b = arcs[(i + 1) % arcs.size()];
-    const float start = a.center + a.half;
-    float end = b.center - b.half;
-    if (i + 1 == arcs.size()) end += 360.0f;
-    if (end - start > 1.0f) gaps.push_back({(start + end) * 0.5f, (end - start) * 0.5f});
-  }
-  return gaps;
-}
 
 // Seconds until a ball at `height` above the landing clearance, rising at `vy`, comes down to it.
 float secondsToLanding(float height, float vy, float gravity) {
@@ -60,9 +38,8 @@ float chooseTurn(const TowerView& view, const SteeringLimits& limits) {
   const auto turnTo = [&](float angle) { return wrapDegrees(angle - view.ballAngle); };
 
   // A gap wide enough for the ball, the nearest one first.
-  const std::vector<Opening> gaps = gapsOf(*view.below);
   const Opening* nearestGap = nullptr;
-  for (const Opening& gap : gaps) {
+  for (const Opening& gap : view.below->gaps) {
     if (gap.half < view.ballHalfAngle + kMargin) continue;
     if (!nearestGap || std::abs(turnTo(gap.center)) < std::abs(turnTo(nearestGap->center))) nearestGap = &gap;
   }

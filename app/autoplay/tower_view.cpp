@@ -17,6 +17,20 @@ namespace {
 
 float angleOf(glm::vec3 v) { return glm::degrees(std::atan2(v.z, v.x)); }
 
+std::vector<Opening> gapsOf(std::vector<Arc> arcs) {
+  std::sort(arcs.begin(), arcs.end(), [](const Arc& a, const Arc& b) { return a.center < b.center; });
+  std::vector<Opening> gaps;
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    const Arc& a = arcs[i];
+    const Arc& b = arcs[(i + 1) % arcs.size()];
+    const float start = a.center + a.half;
+    float end = b.center - b.half;
+    if (i + 1 == arcs.size()) end += 360.0f;
+    if (end - start > 1.0f) gaps.push_back({(start + end) * 0.5f, (end - start) * 0.5f});
+  }
+  return gaps;
+}
+
 }  // namespace
 
 const TowerReader::MeshSpan& TowerReader::spanOf(const engine::MeshPtr& mesh) {
@@ -41,7 +55,7 @@ const RingView* TowerReader::ringOf(const engine::Object& tower, const engine::O
   auto [it, made] = rings_.try_emplace(ring.handle());
   RingView& view = it->second;
   if (made) {
-    // Rings stay fixed in the tower, so their layout is read once.
+    // Rings stay fixed in the tower, so their layout and gaps are read once.
     const glm::quat towerTurn = glm::inverse(tower.rotation());
     for (const engine::Object* segment : ring.children()) {
       const auto* renderer = segment->getComponent<engine::MeshRenderer>();
@@ -53,6 +67,7 @@ const RingView* TowerReader::ringOf(const engine::Object& tower, const engine::O
       view.top = std::max(view.top, span.high);
       view.bottom = std::min(view.bottom, span.low);
     }
+    view.gaps = gapsOf(view.arcs);
   }
   return view.arcs.empty() ? nullptr : &view;
 }

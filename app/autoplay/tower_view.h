@@ -23,11 +23,19 @@ struct Arc {
   bool hazard = false;
 };
 
-// A ring's layout: its segments and its slab's extent above and below its own height.
+// A free arc between two segments of a ring.
+struct Opening {
+  float center = 0.0f;
+  float half = 0.0f;
+};
+
+// A ring's layout: its segments, the gaps between them and its slab's extent above and below its
+// own height.
 struct RingView {
   float top = 0.0f;
   float bottom = 0.0f;
   std::vector<Arc> arcs;
+  std::vector<Opening> gaps;
 };
 
 struct TowerView {

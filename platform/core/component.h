@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/block_pool.h"
+
 namespace engine {
 
 class Object;
@@ -27,8 +29,12 @@ enum Hook : std::uint32_t {
   kHookPause = 1u << 7,        // application paused or resumed
 };
 
+// Components live in the block pool: games make and drop them all the time.
 class Component {
  public:
+  static void* operator new(std::size_t size) { return block_pool::allocate(size); }
+  static void operator delete(void* block) noexcept { block_pool::release(block); }
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -63,7 +69,9 @@ class Component {
   std::uint32_t hooks_ = 0;
   bool enabled_ = true;
   bool dying_ = false;
-  std::vector<std::pair<std::string, std::function<void()>>> operations_;
+  std::vector<std::pair<std::string, std::function<void()>>,
+              block_pool::Allocator<std::pair<std::string, std::function<void()>>>>
+      operations_;
 };
 
 template <class T>

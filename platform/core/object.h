@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/block_pool.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -16,10 +17,18 @@ namespace engine {
 
 class Runtime;
 
+// A list whose room comes from the block pool, for lists that come and go with their objects.
+template <class T>
+using PoolVector = std::vector<T, block_pool::Allocator<T>>;
+
 // A scene object: name, tag, active flag, a transform relative to its parent, and the
-// components it owns. Objects are made and removed only through the Runtime.
+// components it owns. Objects are made and removed only through the Runtime. Objects, their
+// lists and their components live in the block pool, as games make and drop them all the time.
 class Object {
  public:
+  static void* operator new(std::size_t size) { return block_pool::allocate(size); }
+  static void operator delete(void* block) noexcept { block_pool::release(block); }
+
   Object(Runtime& runtime, ObjectHandle handle, std::string name);
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -76,14 +85,14 @@ class Object {
   Object* parent() const { return parent_; }
   // Re-parents; with keepWorld the world position and orientation stay as they were.
   void setParent(Object* parent, bool keepWorld = true);
-  const std::vector<Object*>& children() const { return children_; }
+  const PoolVector<Object*>& children() const { return children_; }
   Object* findChild(std::string_view name) const;
 
   template <class T, class... Args>
   T& addComponent(Args&&... args);
   template <class T>
   T* getComponent() const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const PoolVector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
   friend class Runtime;
@@ -106,12 +115,13 @@ class Object {
   std::uint64_t transformVersion_ = 0;
   std::uint64_t childrenVersion_ = 0;
   Object* parent_ = nullptr;
-  std::vector<Object*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  PoolVector<Object*> children_;
+  PoolVector<std::unique_ptr<Component>> components_;
 };
 
 template <class T, class... Args>
 T& Object::addComponent(Args&&... args) {
+  static_assert(alignof(T) <= 16, "components live in the block pool, whose blocks are aligned to 16 bytes");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
   attachComponent(std::move(component), hookMaskOf<T>());

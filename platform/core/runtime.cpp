@@ -12,6 +12,7 @@ Runtime* currentRuntime = nullptr;
 // More steps than this in one frame means the machine fell behind; the rest is dropped rather
 // than spiralling.
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+constexpr std::size_t kRemovalRoom = 64;
 }  // namespace
 
 std::uint32_t Runtime::nextSerial_ = 1;
@@ -30,7 +31,12 @@ class Runtime::BuildScope {
   Runtime& runtime_;
 };
 
-Runtime::Runtime() : serial_(nextSerial_++), previous_(currentRuntime) { currentRuntime = this; }
+Runtime::Runtime() : serial_(nextSerial_++), previous_(currentRuntime) {
+  currentRuntime = this;
+  // The removal lists trade places at every pass; room for a few removals a frame in both.
+  removalQueue_.reserve(kRemovalRoom);
+  removalRoots_.reserve(kRemovalRoom);
+}
 
 Runtime::~Runtime() {
   for (Object* o : creationOrder_) {
@@ -104,9 +110,14 @@ void Runtime::registerComponent(Component& component) {
 }
 
 void Runtime::awakeQueued() {
-  std::vector<Component*> queue;
-  queue.swap(awakeQueue_);
-  for (Component* c : queue) c->awake();
+  // An awake hook may copy a template, whose own hooks then run in a nested call: each depth
+  // has a list of its own, kept with its room.
+  const std::size_t depth = awakeDepth_++;
+  if (awakeBatches_.size() <= depth) awakeBatches_.emplace_back();
+  awakeBatches_[depth].clear();
+  awakeBatches_[depth].swap(awakeQueue_);
+  for (std::size_t i = 0; i < awakeBatches_[depth].size(); ++i) awakeBatches_[depth][i]->awake();
+  --awakeDepth_;
 }
 
 void Runtime::remove(Object& object) {
@@ -116,7 +127,8 @@ void Runtime::remove(Object& object) {
 
 void Runtime::markForRemoval(Object& object) {
   removalQueue_.push_back(&object);
-  std::vector<Object*> stack{&object};
+  std::vector<Object*>& stack = markStack_;
+  stack.assign(1, &object);
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
@@ -256,11 +268,16 @@ void Runtime::endOfFrame() {
 
 void Runtime::flushRemovals() {
   // Destructors may remove further objects; keep going until nothing is queued.
+  // The lists of a pass keep their room from frame to frame.
+  std::vector<Object*>& roots = removalRoots_;
+  std::vector<Object*>& doomed = doomed_;
+  std::vector<const std::type_info*>& kinds = doomedKinds_;
+  std::vector<Object*>& stack = doomedStack_;
   while (!removalQueue_.empty()) {
-    std::vector<Object*> roots;
+    roots.clear();
     roots.swap(removalQueue_);
-    std::vector<Object*> doomed;
-    std::vector<const std::type_info*> kinds;
+    doomed.clear();
+    kinds.clear();
     for (std::size_t r = 0; r < roots.size(); ++r) {
       Object* root = roots[r];
       // A root queued twice, or inside another queued tree, goes once, with that tree.
@@ -268,7 +285,7 @@ void Runtime::flushRemovals() {
                      roots.begin() + static_cast<std::ptrdiff_t>(r);
       for (const Object* p = root->parent(); p && !covered; p = p->parent()) covered = p->removalPending();
       if (covered) continue;
-      std::vector<Object*> stack{root};
+      stack.assign(1, root);
       while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();

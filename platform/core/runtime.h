@@ -144,7 +144,16 @@ class Runtime {
   std::vector<Component*> fixedUpdates_;
   std::vector<Component*> pauseListeners_;
   std::vector<Component*> awakeQueue_;
+  // The awake hooks being run, a list for each depth of nested template copies.
+  std::vector<std::vector<Component*>> awakeBatches_;
+  std::size_t awakeDepth_ = 0;
   int buildDepth_ = 0;
+  // Working lists of the removals, kept with their room.
+  std::vector<Object*> markStack_;
+  std::vector<Object*> removalRoots_;
+  std::vector<Object*> doomed_;
+  std::vector<const std::type_info*> doomedKinds_;
+  std::vector<Object*> doomedStack_;
 
   std::vector<DelayedCall> delayedCalls_;
   // The calls that fall due in a frame, gathered in room kept from frame to frame.

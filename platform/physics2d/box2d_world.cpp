@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Room for the contact notices of a step, made with the world so that a busy step does not grow
+// the lists mid-game.
+constexpr std::size_t kNoticeRoom = 64;
 
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 glm::vec2 toGlm(const b2Vec2& v) { return {v.x, v.y}; }
@@ -76,6 +79,8 @@ class BeginListener final : public b2ContactListener {
 class Box2DWorld final : public PhysicsWorld2D {
  public:
   explicit Box2DWorld(Runtime& runtime) : runtime_(runtime) {
+    notices_.reserve(kNoticeRoom);
+    delivering_.reserve(kNoticeRoom);
     world_.SetContactListener(&listener_);
     // A resting body must still feel a fixed collider moved under it.
     world_.SetAllowSleeping(false);
@@ -114,16 +119,24 @@ class Box2DWorld final : public PhysicsWorld2D {
   b2Fixture* makeFixture(b2Body& b2, Collider2D& collider, const Shape2D& shape, PlanePose relative);
   void applyMass(Record& record);
   void dropRecord(Record& record);
+  std::unique_ptr<Record> takeRecord();
   void sync(Record& record);
   void writeBack(Record& record);
 
   Runtime& runtime_;
   b2World world_{b2Vec2(0.0f, -9.81f)};
   std::vector<Notice> notices_;
+  // The notices being delivered; it trades places with notices_ and keeps its room.
+  std::vector<Notice> delivering_;
   BeginListener listener_{notices_};
   std::vector<std::unique_ptr<Record>> records_;
   std::vector<Rigidbody2D*> pendingBodies_;
   std::vector<Collider2D*> pendingColliders_;
+  // The pending lists being resolved; they trade places with the two above and keep their room.
+  std::vector<Rigidbody2D*> joiningBodies_;
+  std::vector<Collider2D*> joiningColliders_;
+  // Records of bodies that left, kept for the next ones to join.
+  std::vector<std::unique_ptr<Record>> spareRecords_;
   std::uint64_t nextColliderId_ = 1;
 };
 
@@ -226,16 +239,16 @@ void Box2DWorld::prepare() {
 
 void Box2DWorld::resolvePending() {
   if (pendingBodies_.empty() && pendingColliders_.empty()) return;
-  std::vector<Rigidbody2D*> bodies;
-  bodies.swap(pendingBodies_);
-  for (Rigidbody2D* body : bodies) makeBody(*body);
-  std::vector<Collider2D*> colliders;
-  colliders.swap(pendingColliders_);
-  for (Collider2D* collider : colliders) attach(*collider);
+  joiningBodies_.clear();
+  joiningBodies_.swap(pendingBodies_);
+  for (Rigidbody2D* body : joiningBodies_) makeBody(*body);
+  joiningColliders_.clear();
+  joiningColliders_.swap(pendingColliders_);
+  for (Collider2D* collider : joiningColliders_) attach(*collider);
 }
 
 void Box2DWorld::makeBody(Rigidbody2D& body) {
-  auto record = std::make_unique<Record>();
+  std::unique_ptr<Record> record = takeRecord();
   record->owner = &body.object();
   record->body = &body;
   const PlanePose pose = planePoseOf(*record->owner);
@@ -273,7 +286,7 @@ void Box2DWorld::attach(Collider2D& collider) {
 void Box2DWorld::attachLone(Collider2D& collider) {
   Shape2D shape;
   if (!collider.describe(shape)) return;
-  auto record = std::make_unique<Record>();
+  std::unique_ptr<Record> record = takeRecord();
   record->owner = &collider.object();
   record->lone = &collider;
   const PlanePose pose = planePoseOf(*record->owner);
@@ -347,9 +360,24 @@ void Box2DWorld::applyMass(Record& record) {
 void Box2DWorld::dropRecord(Record& record) {
   world_.DestroyBody(record.b2);
   const std::size_t index = record.index;
-  records_[index] = std::move(records_.back());
-  records_[index]->index = index;
+  spareRecords_.push_back(std::move(records_[index]));
+  if (index + 1 < records_.size()) {
+    records_[index] = std::move(records_.back());
+    records_[index]->index = index;
+  }
   records_.pop_back();
+}
+
+std::unique_ptr<Record> Box2DWorld::takeRecord() {
+  if (spareRecords_.empty()) return std::make_unique<Record>();
+  std::unique_ptr<Record> record = std::move(spareRecords_.back());
+  spareRecords_.pop_back();
+  // A fresh record, keeping the room of its parts list.
+  std::vector<Collider2D*> parts = std::move(record->parts);
+  parts.clear();
+  *record = Record{};
+  record->parts = std::move(parts);
+  return record;
 }
 
 void Box2DWorld::sync(Record& record) {
@@ -396,9 +424,9 @@ void Box2DWorld::physicsStep(float dt) {
 
 void Box2DWorld::deliverNotices() {
   if (notices_.empty()) return;
-  std::vector<Notice> notices;
-  notices.swap(notices_);
-  for (const Notice& notice : notices) {
+  delivering_.clear();
+  delivering_.swap(notices_);
+  for (const Notice& notice : delivering_) {
     if (notice.trigger) {
       runtime_.notifyTrigger(notice.a, notice.b);
       runtime_.notifyTrigger(notice.b, notice.a);

@@ -14,6 +14,9 @@ namespace {
 // Contact points closer than this count as touching (Bullet keeps a few that are just apart).
 constexpr btScalar kTouching = 0.01f;
 constexpr btScalar kHullMargin = 0.01f;
+// Room for the contact notices of a step, made with the world so that a busy step does not grow
+// the lists mid-game.
+constexpr std::size_t kNoticeRoom = 64;
 
 btVector3 axisFactor(glm::bvec3 frozen) {
   return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
@@ -34,6 +37,8 @@ World::World(Runtime& owner) : runtime(owner) {
   // Only moving objects need their bounds refreshed each step; static ones are refreshed when
   // they are moved.
   dynamics.setForceUpdateAllAabbs(false);
+  notices_.reserve(kNoticeRoom);
+  delivering_.reserve(kNoticeRoom);
 }
 
 World::~World() {

@@ -20,6 +20,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/mesh.h"
+#include "platform/physics3d/bullet_memory.h"
 #include "platform/physics3d/contact_pairs.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ struct World {
   int simulatedObjects() const { return dynamics.getNumCollisionObjects(); }
 
   Runtime& runtime;
+  BulletMemory memory;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;

@@ -67,6 +67,8 @@ Object& ContactEffects::takeMark(Runtime& rt) {
   return *reused;
 }
 
+void ContactEffects::start() { splats_.reserve(static_cast<std::size_t>(std::max(maxSplats, 0)) + 1); }
+
 void ContactEffects::update() {
   MeshRenderer* look = object().getComponent<MeshRenderer>();
   if (!look) return;

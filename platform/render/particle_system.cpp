@@ -19,6 +19,8 @@ void ParticleSystem::awake() {
   if (playOnAwake) play();
 }
 
+void ParticleSystem::start() { particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0))); }
+
 void ParticleSystem::update() { simulate(time().deltaTime()); }
 
 void ParticleSystem::play() {

@@ -45,6 +45,8 @@ class ParticleSystem : public Component {
 
   ParticleSystem();
   void awake() override;
+  // Makes room for maxParticles, so that no burst grows the list mid-game.
+  void start() override;
   void update() override;
 
   // Starts emitting (with the burst); a playing effect starts over, keeping live particles.

@@ -4,6 +4,14 @@
 #include "platform/core/runtime.h"
 
 namespace engine {
+namespace {
+
+// A point a frame at most: room for a trail of a quarter of a second at 240 frames a second.
+constexpr std::size_t kPointRoom = 64;
+
+}  // namespace
+
+void TrailRenderer::start() { points_.reserve(kPointRoom); }
 
 void TrailRenderer::lateUpdate() {
   const double now = engine::time().time();

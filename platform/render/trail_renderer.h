@@ -25,13 +25,15 @@ class TrailRenderer : public Component {
   // A new point is recorded once the object has moved this far.
   float minVertexDistance = 0.04f;
 
+  void start() override;
   void lateUpdate() override;
   void clear() { points_.clear(); }
   // Oldest first; the object's current position is the last.
   const std::vector<Point>& points() const { return points_; }
 
  private:
-  // A few dozen points: dropping from the front of a vector is cheap, and it keeps its room.
+  // A few dozen points: dropping from the front of a vector is cheap, and it keeps its room,
+  // made at the start.
   std::vector<Point> points_;
 };
 
