@@ -19,6 +19,15 @@ test-asan: deps
 	cd $(ASAN_DIR) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The soak of the saved stores and the bots (minutes, not part of test): 1,000 kills during store
+# writes, every truncation and 300 bit flips of each store, then 100 tower levels and both
+# side-mode bots on the sanitized build. SOAK_ARGS adds options of ringfall_soak (--help).
+.PHONY: soak
+soak: build
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DRINGFALL_SANITIZE=ON -DRINGFALL_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target ringfall
+	./$(BUILD_DIR)/ringfall_soak --exe ./$(BUILD_DIR)/ringfall --asan-exe ./$(ASAN_DIR)/ringfall $(SOAK_ARGS)
+
 bench: build
 	./$(BUILD_DIR)/bench/ringfall_bench
 
