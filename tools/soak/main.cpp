@@ -1,10 +1,8 @@
 // The soak of the game's saved stores and of its bots: kills during writes, damaged files, and
-// long plays under the sanitizers, against the built executables. See the README's "Soak".
-#include <unistd.h>
-
+// long plays under the sanitizers, against the built executables (`make soak` in the README).
 #include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
