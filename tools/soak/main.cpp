@@ -126,7 +126,7 @@ std::size_t runStage(soak::StageReport& report, const std::function<void()>& sta
 int main(int argc, char** argv) {
   const std::optional<Settings> settings = parse(argc, argv);
   if (!settings) return 2;
-  const fs::path work = settings->work.value_or(freshWorkFolder());
+  const fs::path work = settings->work ? *settings->work : freshWorkFolder();
   fs::create_directories(work);
   std::cout << "soak: game " << settings->exe << ", seed " << settings->seed << ", data folders in " << work.string()
             << std::endl;
