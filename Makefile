@@ -24,6 +24,7 @@ FUZZ_SECONDS ?= 600
 .PHONY: fuzz
 fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash tools/fuzz.sh
+
 # The game built as a phone builds it, GLES 3 only and no desktop GL or X11 (docs/android.md).
 # Not part of `test`: it compiles the game a second time, into build-phone.
 PHONE_CMAKE_ARGS ?=
@@ -31,6 +32,15 @@ phone-check: deps
 	cmake --preset phone-check $(PHONE_CMAKE_ARGS)
 	cmake --build --preset phone-check -j $(JOBS)
 	ctest --preset phone-check -j $(JOBS)
+
+# The soak of the saved stores and the bots (minutes, not part of test): 1,000 kills during store
+# writes, every truncation and 300 bit flips of each store, then 100 tower levels and both
+# side-mode bots on the sanitized build. SOAK_ARGS adds options of ringfall_soak (--help).
+.PHONY: soak
+soak: build
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DRINGFALL_SANITIZE=ON -DRINGFALL_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS) --target ringfall
+	./$(BUILD_DIR)/ringfall_soak --exe ./$(BUILD_DIR)/ringfall --asan-exe ./$(ASAN_DIR)/ringfall $(SOAK_ARGS)
 
 bench: build
 	./$(BUILD_DIR)/bench/ringfall_bench

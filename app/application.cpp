@@ -22,6 +22,7 @@
 #include "app/run_limit.h"
 #include "app/scenario/bounce_turn.h"
 #include "app/state_hash.h"
+#include "app/store_writes/store_writer.h"
 #include "app/summary.h"
 #include "game/app_identity.h"
 #include "platform/app/app_services.h"
@@ -210,6 +211,7 @@ bool Application::setUp() {
     ThrowBot::install(runtime);
     FlappyBot::install(runtime);
   }
+  if (options_.writeStores) StoreWriter::install(runtime, *options_.writeStores);
   runtime.addSystem(uiInput_.get());
   // After the input writers, so that its screens see the frame's back key.
   engine::LocalGameServices::install(runtime,

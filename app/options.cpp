@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/store_writes/written_state.h"
 #include "game/pref_keys.h"
 #include "platform/bridge/restart_steps.h"
 #include "platform/bridge/share_steps.h"
@@ -175,6 +176,18 @@ constexpr std::array kOptions{
                  auto n = parseInteger<int>(v);
                  if (!n || *n < 1) return "--signin-delay wants a whole number of frames, 1 or more, not " + quoted(v);
                  o.signInDelay = *n;
+                 return {};
+               }},
+    OptionSpec{"--write-stores", "N",
+               "a test of the saved stores for runs killed on purpose: count up to step N\n"
+               "(1-102400), each step saving preferences and an achievement and logging\n"
+               "each finished save; then quit",
+               [](Options& o, std::string_view v) -> std::string {
+                 auto n = parseInteger<std::int32_t>(v);
+                 if (!n || *n < 1 || *n > store_writes::kLastStep)
+                   return "--write-stores wants a step from 1 to " + std::to_string(store_writes::kLastStep) +
+                          ", not " + quoted(v);
+                 o.writeStores = *n;
                  return {};
                }},
     OptionSpec{"--dump-table", "FILE",

@@ -48,6 +48,8 @@ struct Options {
   // How the local game-services client answers sign-in, and how many frames later.
   engine::SignInOutcome signIn = engine::SignInOutcome::Ok;
   int signInDelay = 1;
+  // Count the saved stores up to this step (app/store_writes/store_writer.h).
+  std::optional<std::int32_t> writeStores;
   // Report every text problem of the 30 languages, then exit.
   bool checkTexts = false;
   // A window asks for GLES 3 straight away, as on a phone (the phone's entry sets it).

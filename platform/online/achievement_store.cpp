@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/durable_file.h"
+#include "platform/core/json_keys.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ void logLine(const std::string& line) { log::warning("games: " + line); }
 std::optional<std::map<std::string, AchievementStore::Entry>> parse(const std::string& text) {
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (!root.is_object() || !root.contains("achievements") || !root["achievements"].is_object()) return std::nullopt;
+  // A repeated achievement or field would lose one of its values at the next save.
+  if (json::hasRepeatedKey(text)) return std::nullopt;
   std::map<std::string, AchievementStore::Entry> entries;
   for (const auto& [id, value] : root["achievements"].items()) {
     if (!value.is_object() || !value.contains("progress") || !value["progress"].is_number() ||

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/durable_file.h"
+#include "platform/core/json_keys.h"
 #include "platform/core/log.h"
 #include "platform/ui/text/utf8.h"
 
@@ -32,6 +33,8 @@ std::optional<std::string> readId(const fs::path& file) {
   text << in.rdbuf();
   const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
   if (!root.is_object() || !root.contains("player_id") || !root["player_id"].is_string()) return std::nullopt;
+  // Two identifiers in one file: which player it holds cannot be told.
+  if (json::hasRepeatedKey(text.str())) return std::nullopt;
   std::string id = root["player_id"].get<std::string>();
   if (!validId(id)) return std::nullopt;
   return id;

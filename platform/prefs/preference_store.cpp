@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/durable_file.h"
+#include "platform/core/json_keys.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -127,6 +128,11 @@ void PreferenceStore::load() {
   if (!ignored.empty()) {
     logLine(file.string() + ": entries that are not 32-bit integers are ignored (" + ignored +
             "); the file is kept aside before a save rewrites it");
+    droppedFrom_ = text.str();
+  }
+  if (json::hasRepeatedKey(text.str())) {
+    logLine(file.string() + ": a key is named more than once and its last value counts; the file is kept aside " +
+            "before a save rewrites it");
     droppedFrom_ = text.str();
   }
 }

@@ -17,8 +17,8 @@ class PreferenceStore {
   // A store backed by a file in `dataDir` (made if missing). A file that cannot be parsed is
   // moved aside (never deleted), logged, and the store starts empty; an entry whose value is not
   // a 32-bit signed integer counts as absent, and the file as it was is copied aside before the
-  // first save rewrites it without that entry. An unusable folder is logged and the store lives
-  // in memory only.
+  // first save rewrites it without that entry (so too when a key is named twice: its last value
+  // counts). An unusable folder is logged and the store lives in memory only.
   explicit PreferenceStore(std::filesystem::path dataDir);
   // A store that never touches the disk.
   PreferenceStore();

@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedLine,
                                          Refused{"--signin-delay 0", "--signin-delay wants"},
                                          Refused{"--platform android --bridge-fail share:10", "share:STEP (1-9)"},
                                          Refused{"--platform android --bridge-fail restart:3", "--bridge-fail wants"},
-                                         Refused{"--bridge-fail share:4", "needs --platform android"}));
+                                         Refused{"--bridge-fail share:4", "needs --platform android"},
+                                         Refused{"--write-stores 0", "--write-stores wants a step from 1 to 102400"},
+                                         Refused{"--write-stores 102401", "--write-stores wants a step from 1"}));
 
 TEST(Options, TheGameServicesAndTheBridgeFailuresTakeTheirWords) {
   struct Case {

@@ -63,6 +63,8 @@ TEST(AchievementStore, AFileThatCannotBeReadIsKeptAsideAndNothingIsUnlocked) {
       "{\"achievements\": {\"A\": {\"progress\": \"100\", \"unlocked\": true}}}",
       "{\"achievements\": {\"A\": {\"progress\": 150, \"unlocked\": true}}}",
       "{\"achievements\": {\"A\": {\"progress\": 100}}}",
+      "{\"achievements\": {\"A\": {\"progress\": 10, \"unlocked\": false}, \"A\": {\"progress\": 5, \"unlocked\": "
+      "false}}}",
   };
   for (const char* text : damaged) {
     SCOPED_TRACE(text);

@@ -179,17 +179,22 @@ TEST(LocalClient, ThePlayerIdentifierIsMadeOnceAndKept) {
   EXPECT_EQ(signedInId(dir.path()), first);
   EXPECT_NE(signedInId(otherDir.path()), first);
 
-  // A damaged file is kept aside and a new player made.
-  std::ofstream(dir.path() / engine::LocalProfile::kFileName) << "{\"player_id\": 7";
-  testing_support::LogCapture log;
-  const std::string fresh = signedInId(dir.path());
-  EXPECT_NE(fresh, first);
-  EXPECT_TRUE(log.contains("cannot be read"));
-  EXPECT_EQ(signedInId(dir.path()), fresh);
+  // A damaged file is kept aside and a new player made; so is one that names two players.
+  const std::string damaged[] = {"{\"player_id\": 7", "{\"player_id\": \"" + first + "\", \"player_id\": \"g1\"}"};
   int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    aside += entry.path().filename().string().starts_with(std::string(engine::LocalProfile::kFileName) + ".corrupt-");
-  EXPECT_EQ(aside, 1);
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    std::ofstream(dir.path() / engine::LocalProfile::kFileName) << text;
+    testing_support::LogCapture log;
+    const std::string fresh = signedInId(dir.path());
+    EXPECT_NE(fresh, first);
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_EQ(signedInId(dir.path()), fresh);
+    aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      aside += entry.path().filename().string().starts_with(std::string(engine::LocalProfile::kFileName) + ".corrupt-");
+  }
+  EXPECT_EQ(aside, 2);
 }
 
 }  // namespace

@@ -80,6 +80,20 @@ TEST_F(HandEditedFile, EveryGenerationIsKeptAndNoneIsReplaced) {
   EXPECT_EQ(kept, (std::set<std::string>{kFixture, kFixture + "\n", kFixture + "\n\n"}));
 }
 
+TEST(RepeatedKey, ItsLastValueCountsAndTheFileIsKeptAsItWasBeforeTheFirstSave) {
+  testing_support::TempDir dir;
+  const std::string text = "{\"score\": 1, \"bestscore\": 9, \"score\": 2}";
+  writeText(dir.path() / PreferenceStore::kFileName, text);
+  testing_support::LogCapture log;
+  PreferenceStore store(dir.path());
+  EXPECT_EQ(store.getInt("score", 0), 2);
+  EXPECT_TRUE(log.contains("named more than once"));
+  ASSERT_TRUE(store.save());
+  const auto kept = namesStartingWith(dir.path(), kKeptPrefix);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readText(dir.path() / *kept.begin()), text);
+}
+
 TEST(SoundFile, IsRewrittenWithoutACopyAside) {
   testing_support::TempDir dir;
   writeText(dir.path() / PreferenceStore::kFileName, "{\"score\": 1, \"bestscore\": 9}");
