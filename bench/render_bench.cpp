@@ -72,15 +72,14 @@ BENCHMARK(BM_LazyFaces)->Iterations(1)->Unit(benchmark::kMillisecond);
 // null renderer, with the same frame loop either way.
 class GameSceneRun {
  public:
-  GameSceneRun(int level, int samples) : ui_(runtime_) {
-    const bool draw = samples >= 0;
+  GameSceneRun(int level, bool draw) : ui_(runtime_) {
     auto& store = runtime_.services().own(std::make_unique<engine::PreferenceStore>());
     store.setInt("CurrentLevelIndex", level);
     runtime_.services().own(std::make_unique<engine::AppServices>());
     registerScenes(runtime_.scenes());
     if (draw) {
       std::string error;
-      window_ = engine::sdl::GameWindow::open(runtime_, &ui_, {true, samples}, error);
+      window_ = engine::sdl::GameWindow::open(runtime_, &ui_, {true}, error);
       if (!window_) {
         error_ = error;
         return;
@@ -110,25 +109,24 @@ class GameSceneRun {
   std::string error_;
 };
 
-// range(1): -1 for the null renderer, else the multisampling of the GL canvas.
+// range(1): 1 for the GL renderer, 0 for the null renderer.
 void BM_RenderedFrame(benchmark::State& state) {
-  const int samples = static_cast<int>(state.range(1));
-  GameSceneRun run(static_cast<int>(state.range(0)), samples);
+  const bool gl = state.range(1) != 0;
+  GameSceneRun run(static_cast<int>(state.range(0)), gl);
   if (!run.error().empty()) {
     state.SkipWithError(run.error().c_str());
     return;
   }
   for (auto _ : state) run.frame();
   state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024.0;
-  state.SetLabel(samples < 0 ? "null renderer" : "gl offscreen 1080x1920, " + std::to_string(samples) + "x msaa");
+  state.SetLabel(gl ? "gl offscreen 1080x1920" : "null renderer");
 }
 BENCHMARK(BM_RenderedFrame)
-    ->ArgNames({"level", "msaa"})
-    ->Args({1, -1})
-    ->Args({1, 4})
+    ->ArgNames({"level", "gl"})
     ->Args({1, 0})
-    ->Args({10, -1})
-    ->Args({10, 4})
+    ->Args({1, 1})
+    ->Args({10, 0})
+    ->Args({10, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

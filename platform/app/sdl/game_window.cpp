@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+
 #include "platform/app/sdl/letterbox.h"
 #include "platform/app/sdl/sdl_events.h"
 #include "platform/app/sdl/sdl_window.h"
@@ -19,7 +21,6 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, cons
   w->window_ = SdlWindow::open({config.offscreen, "Ringfall", config.gles}, error);
   if (!w->window_) return nullptr;
   gl::GlRenderer::Options options;
-  options.samples = config.samples;
   options.gles = w->window_->gles();
   w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
   if (!w->renderer_) return nullptr;
@@ -52,21 +53,27 @@ void GameWindow::detach() {
 void GameWindow::render() {
   // Nothing to see while minimised.
   if (!drawing_ || events_->minimized()) return;
+  const auto start = std::chrono::steady_clock::now();
+  const auto drawn = [&] {
+    frameCosts_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  };
   const glm::ivec2 drawable = window_->drawableSize();
   const Letterbox box = fitCanvas(drawable, UiRect::canvasSize());
   collectRenderList(runtime_, scene_);
   painter_.build(runtime_, ui_, box.scale, ui_list_);
-  renderer_->draw(scene_, ui_list_, atlas_.image(), {box.viewport.z, box.viewport.w});
+  renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
   atlas_.markClean();
   ++frames_;
-  // The offscreen driver shows nothing; its frames are read back instead. With no swap to hold
-  // the game back, each frame is waited for, or a software driver queues frame after frame.
+  // The offscreen driver shows nothing; its frames are read back instead, so they are never
+  // swapped away. With no swap to hold the game back, each frame is waited for, or a software
+  // driver queues frame after frame.
   if (window_->offscreen()) {
     renderer_->finish();
+    drawn();
     return;
   }
-  renderer_->present(drawable, box.viewport);
   window_->swap();
+  drawn();
   // Waiting for the frame keeps the response to a drag at one frame and the driver's queue
   // short, also where the swap does not wait for the display.
   renderer_->finish();

@@ -1,7 +1,7 @@
 #include "platform/render/gl/gl_renderer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <span>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -107,15 +107,11 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-
-  gl_.GetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
-  samples_ = std::clamp(options.samples, 0, std::max(maxSamples_, 0));
   return gl_.GetError() == GL_NO_ERROR || (error = "OpenGL reported an error while starting", false);
 }
 
 GlRenderer::~GlRenderer() {
   if (!gl_.DeleteProgram) return;
-  releaseTarget();
   resources_.reset();
   for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiProgram_})
     if (p) gl_.DeleteProgram(p);
@@ -127,63 +123,23 @@ GlRenderer::~GlRenderer() {
     if (t) gl_.DeleteTextures(1, &t);
 }
 
-void GlRenderer::releaseTarget() {
-  for (GLuint* f : {&drawFbo_, &resolveFbo_}) {
-    if (*f) gl_.DeleteFramebuffers(1, f);
-    *f = 0;
-  }
-  for (GLuint* r : {&drawColor_, &drawDepth_, &resolveColor_}) {
-    if (*r) gl_.DeleteRenderbuffers(1, r);
-    *r = 0;
-  }
-  targetSize_ = {0, 0};
-}
-
-bool GlRenderer::ensureTarget(glm::ivec2 pixels) {
-  if (pixels == targetSize_ && drawFbo_) return true;
-  releaseTarget();
-  const auto make = [&](GLuint& fbo, GLuint& color, GLuint* depth, int samples) {
-    gl_.GenFramebuffers(1, &fbo);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl_.GenRenderbuffers(1, &color);
-    gl_.BindRenderbuffer(GL_RENDERBUFFER, color);
-    gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, pixels.x, pixels.y);
-    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    if (depth) {
-      gl_.GenRenderbuffers(1, depth);
-      gl_.BindRenderbuffer(GL_RENDERBUFFER, *depth);
-      gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, pixels.x, pixels.y);
-      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
-    }
-    return gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  };
-  bool ok = make(drawFbo_, drawColor_, &drawDepth_, samples_);
-  if (!ok && samples_ > 0) {
-    // No multisampling at this size: draw plain rather than not at all.
-    releaseTarget();
-    samples_ = 0;
-    ok = make(drawFbo_, drawColor_, &drawDepth_, 0);
-  }
-  if (ok && samples_ > 0) ok = make(resolveFbo_, resolveColor_, nullptr, 0);
+void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 drawable,
+                      glm::ivec4 viewport) {
+  viewport_ = glm::ivec4(glm::ivec2(viewport), glm::max(glm::ivec2(viewport.z, viewport.w), glm::ivec2(1)));
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!ok) {
-    releaseTarget();
-    return false;
-  }
-  targetSize_ = pixels;
-  return true;
-}
-
-void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 pixels) {
-  pixels = glm::max(pixels, glm::ivec2(1));
-  if (!ensureTarget(pixels)) return;
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  gl_.Viewport(0, 0, pixels.x, pixels.y);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Disable(GL_CULL_FACE);
+  // The background covers the canvas: only the bars around it need clearing, and the depth
+  // only where meshes are drawn.
+  GLbitfield clear = scene.hasCamera ? GL_DEPTH_BUFFER_BIT : 0;
+  if (viewport_ != glm::ivec4(0, 0, drawable.x, drawable.y)) {
+    gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  gl_.Viewport(0, 0, drawable.x, drawable.y);
   gl_.DepthMask(GL_TRUE);
-  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (clear) gl_.Clear(clear);
+  gl_.Viewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
   drawBackground(scene);
   if (scene.hasCamera) {
     drawMeshes(scene);
@@ -227,17 +183,19 @@ void GlRenderer::pointInstances(std::size_t firstInstance) {
 void GlRenderer::drawMeshes(const RenderList& scene) {
   // Opaque draws grouped by mesh, in the order each mesh first appears; then the transparent
   // ones one by one, far to near.
-  struct Group {
-    const MeshPtr* mesh;
-    std::vector<const MeshDraw*> draws;
-  };
-  std::vector<Group> groups;
-  std::unordered_map<const Mesh*, std::size_t> groupOf;
+  groupOf_.clear();
+  groupCount_ = 0;
   for (const MeshDraw& d : scene.opaque) {
-    auto [it, added] = groupOf.try_emplace(d.mesh.get(), groups.size());
-    if (added) groups.push_back({&d.mesh, {}});
-    groups[it->second].draws.push_back(&d);
+    auto [it, added] = groupOf_.try_emplace(d.mesh.get(), groupCount_);
+    if (added) {
+      if (groupCount_ == groups_.size()) groups_.emplace_back();
+      groups_[groupCount_].mesh = &d.mesh;
+      groups_[groupCount_].draws.clear();
+      ++groupCount_;
+    }
+    groups_[it->second].draws.push_back(&d);
   }
+  const auto groups = std::span(groups_).first(groupCount_);
   instances_.clear();
   const auto addInstance = [&](const MeshDraw& d) {
     const float* m = glm::value_ptr(d.model);
@@ -264,8 +222,8 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   setVec4(gl_, meshProgram_, "uBackgroundTop", scene.backgroundTop);
   setVec4(gl_, meshProgram_, "uBackgroundBottom", scene.backgroundBottom);
   gl_.Uniform2f(uniform(gl_, meshProgram_, "uFog"), scene.fogStart, scene.fogEnd);
-  gl_.Uniform4f(uniform(gl_, meshProgram_, "uViewport"), 0.0f, 0.0f, static_cast<float>(targetSize_.x),
-                static_cast<float>(targetSize_.y));
+  gl_.Uniform4f(uniform(gl_, meshProgram_, "uViewport"), static_cast<float>(viewport_.x),
+                static_cast<float>(viewport_.y), static_cast<float>(viewport_.z), static_cast<float>(viewport_.w));
 
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
@@ -362,7 +320,7 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
 void GlRenderer::drawUi(const UiDrawList& ui) {
   if (ui.quads.empty()) return;
   const glm::vec2 canvas = canvasSize();
-  const float pixel = canvas.y / static_cast<float>(std::max(targetSize_.y, 1));
+  const float pixel = canvas.y / static_cast<float>(viewport_.w);
   // Vertices, and where the picture changes.
   struct Range {
     GLint first;
@@ -419,51 +377,23 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::present(glm::ivec2 drawable, glm::ivec4 viewport) {
-  if (!drawFbo_) return;
-  GLuint source = drawFbo_;
-  if (gles_ && samples_ > 0) {
-    // GLES resolves multisampling only into a rectangle at the same place: resolve first.
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    gl_.BlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, 0, 0, targetSize_.x, targetSize_.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-    source = resolveFbo_;
-  }
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl_.Viewport(0, 0, drawable.x, drawable.y);
-  gl_.Disable(GL_SCISSOR_TEST);
-  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl_.Clear(GL_COLOR_BUFFER_BIT);
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  gl_.BlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, viewport.x, viewport.y, viewport.x + targetSize_.x,
-                      viewport.y + targetSize_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 std::vector<std::uint8_t> GlRenderer::readCanvas(glm::ivec2& size) {
-  size = targetSize_;
+  size = {viewport_.z, viewport_.w};
   std::vector<std::uint8_t> pixels;
-  if (!drawFbo_) return pixels;
-  GLuint source = drawFbo_;
-  if (samples_ > 0) {
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    source = resolveFbo_;
-  }
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  if (size.x <= 0 || size.y <= 0) return pixels;
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
   pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-  gl_.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  // GL rows run bottom to top; pictures are stored top row first.
+  gl_.ReadPixels(viewport_.x, viewport_.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL rows run bottom to top; pictures are stored top row first. Turned over in place, so
+  // that the frame is held once.
   const std::size_t row = static_cast<std::size_t>(size.x) * 4;
-  std::vector<std::uint8_t> flipped(pixels.size());
-  for (int y = 0; y < size.y; ++y)
-    std::memcpy(&flipped[static_cast<std::size_t>(y) * row], &pixels[static_cast<std::size_t>(size.y - 1 - y) * row],
-                row);
-  return flipped;
+  for (int y = 0; y < size.y / 2; ++y) {
+    const auto top = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row);
+    const auto bottom = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(size.y - 1 - y) * row);
+    std::swap_ranges(top, top + static_cast<std::ptrdiff_t>(row), bottom);
+  }
+  return pixels;
 }
 
 }  // namespace engine::gl
