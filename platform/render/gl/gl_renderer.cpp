@@ -1,6 +1,7 @@
 #include "platform/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -17,6 +18,20 @@ namespace {
 constexpr int kInstanceFloats = 16 + 9 + 4 + 2;
 constexpr int kSpriteFloats = 9;
 constexpr int kUiFloats = 15;
+// The background's grid, about 60 canvas pixels a cell.
+constexpr glm::ivec2 kBackgroundCells{18, 32};
+
+// The last quad that hides all under it: an opaque plain rectangle over the whole canvas.
+std::optional<std::size_t> coveringQuad(const UiDrawList& ui) {
+  const glm::vec2 canvas = canvasSize();
+  for (std::size_t i = ui.quads.size(); i-- > 0;) {
+    const UiQuad& q = ui.quads[i];
+    if (q.kind == UiQuadKind::Shape && q.color.a >= 1.0f && q.radius <= 0.0f && q.softness <= 0.0f && q.min.x <= 0.0f &&
+        q.min.y <= 0.0f && q.max.x >= canvas.x && q.max.y >= canvas.y)
+      return i;
+  }
+  return std::nullopt;
+}
 
 GLint uniform(const Api& gl, GLuint program, const char* name) { return gl.GetUniformLocation(program, name); }
 
@@ -73,7 +88,9 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
        {ProgramSource{&meshProgram_, shaders::kMeshVertex, shaders::kMeshFragment},
         ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
         ProgramSource{&spriteProgram_, shaders::kSpriteVertex, shaders::kSpriteFragment},
-        ProgramSource{&uiProgram_, shaders::kUiVertex, shaders::kUiFragment}}) {
+        ProgramSource{&uiPrograms_[0], shaders::kUiVertex, shaders::kUiShapeFragment},
+        ProgramSource{&uiPrograms_[1], shaders::kUiVertex, shaders::kUiGlyphFragment},
+        ProgramSource{&uiPrograms_[2], shaders::kUiVertex, shaders::kUiPictureFragment}}) {
     *p.out = buildProgram(gl_, p.vs, p.fs, gles_, error);
     if (!*p.out) return false;
   }
@@ -113,7 +130,7 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
 GlRenderer::~GlRenderer() {
   if (!gl_.DeleteProgram) return;
   resources_.reset();
-  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiProgram_})
+  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1], uiPrograms_[2]})
     if (p) gl_.DeleteProgram(p);
   for (GLuint b : {instanceBuffer_, spriteBuffer_, uiBuffer_})
     if (b) gl_.DeleteBuffers(1, &b);
@@ -136,17 +153,29 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
     gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     clear |= GL_COLOR_BUFFER_BIT;
   }
+  const std::optional<std::size_t> cover = coveringQuad(ui);
+  if (cover) clear &= ~GLbitfield{GL_DEPTH_BUFFER_BIT};
   gl_.Viewport(0, 0, drawable.x, drawable.y);
   gl_.DepthMask(GL_TRUE);
   if (clear) gl_.Clear(clear);
   gl_.Viewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
-  drawBackground(scene);
-  if (scene.hasCamera) {
-    drawMeshes(scene);
-    drawSprites(scene);
+  if (cover) {
+    // A screen that hides the scene: its colour is cleared in, and nothing under it is drawn.
+    const glm::vec4 c = ui.quads[*cover].color;
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+    gl_.ClearColor(c.r, c.g, c.b, 1.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+    gl_.Disable(GL_SCISSOR_TEST);
+  } else {
+    drawBackground(scene);
+    if (scene.hasCamera) {
+      drawMeshes(scene);
+      drawSprites(scene);
+    }
   }
   uploadAtlas(atlas);
-  drawUi(ui);
+  drawUi(ui, cover ? *cover + 1 : 0);
   gl_.BindVertexArray(0);
   resources_->sweep();
 }
@@ -157,8 +186,10 @@ void GlRenderer::drawBackground(const RenderList& scene) {
   gl_.UseProgram(backgroundProgram_);
   setVec4(gl_, backgroundProgram_, "uBackgroundTop", scene.backgroundTop);
   setVec4(gl_, backgroundProgram_, "uBackgroundBottom", scene.backgroundBottom);
+  gl_.Uniform2f(uniform(gl_, backgroundProgram_, "uCells"), static_cast<float>(kBackgroundCells.x),
+                static_cast<float>(kBackgroundCells.y));
   gl_.BindVertexArray(emptyVao_);
-  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+  gl_.DrawArrays(GL_TRIANGLES, 0, kBackgroundCells.x * kBackgroundCells.y * 6);
 }
 
 void GlRenderer::pointInstances(std::size_t firstInstance) {
@@ -317,19 +348,20 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
   }
 }
 
-void GlRenderer::drawUi(const UiDrawList& ui) {
-  if (ui.quads.empty()) return;
+void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
+  if (ui.quads.size() <= firstQuad) return;
   const glm::vec2 canvas = canvasSize();
   const float pixel = canvas.y / static_cast<float>(viewport_.w);
   // Vertices, and where the picture changes.
   struct Range {
     GLint first;
     GLsizei count;
+    UiQuadKind kind;
     GLuint picture;
   };
   std::vector<Range> ranges;
   uiVertices_.clear();
-  for (const UiQuad& q : ui.quads) {
+  for (const UiQuad& q : std::span(ui.quads).subspan(firstQuad)) {
     GLuint picture = 0;
     if (q.kind == UiQuadKind::Picture) {
       picture = resources_->texture(q.picture);
@@ -344,8 +376,8 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
       uiVertices_.insert(uiVertices_.end(), {x, y, u, v, q.color.r, q.color.g, q.color.b, q.color.a, x - centre.x,
                                              y - centre.y, half.x, half.y, q.radius, q.softness, kind});
     };
-    if (ranges.empty() || ranges.back().picture != picture) {
-      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, picture});
+    if (ranges.empty() || ranges.back().kind != q.kind || ranges.back().picture != picture) {
+      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, q.kind, picture});
     }
     // uv: top left at uvMin, bottom right at uvMax.
     vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
@@ -358,20 +390,29 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
   }
   if (uiVertices_.empty()) return;
   upload(gl_, uiBuffer_, uiVertices_);
-  gl_.UseProgram(uiProgram_);
-  setMat4(gl_, uiProgram_, "uProjection", glm::ortho(0.0f, canvas.x, 0.0f, canvas.y));
-  gl_.Uniform1f(uniform(gl_, uiProgram_, "uPixel"), pixel);
-  gl_.Uniform1i(uniform(gl_, uiProgram_, "uAtlas"), 0);
-  gl_.Uniform1i(uniform(gl_, uiProgram_, "uPicture"), 1);
+  const glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y);
+  for (GLuint program : uiPrograms_) {
+    gl_.UseProgram(program);
+    setMat4(gl_, program, "uProjection", projection);
+  }
+  gl_.UseProgram(uiPrograms_[0]);
+  gl_.Uniform1f(uniform(gl_, uiPrograms_[0], "uPixel"), pixel);
+  gl_.UseProgram(uiPrograms_[1]);
+  gl_.Uniform1i(uniform(gl_, uiPrograms_[1], "uAtlas"), 0);
+  gl_.UseProgram(uiPrograms_[2]);
+  gl_.Uniform1i(uniform(gl_, uiPrograms_[2], "uPicture"), 1);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.BindVertexArray(uiVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+  gl_.ActiveTexture(GL_TEXTURE1);
+  GLuint program = uiPrograms_[2];
   for (const Range& r : ranges) {
-    gl_.ActiveTexture(GL_TEXTURE1);
-    gl_.BindTexture(GL_TEXTURE_2D, r.picture ? r.picture : whiteTexture_);
+    const GLuint wanted = uiPrograms_[static_cast<int>(r.kind)];
+    if (wanted != program) gl_.UseProgram(program = wanted);
+    if (r.kind == UiQuadKind::Picture) gl_.BindTexture(GL_TEXTURE_2D, r.picture);
     gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
   }
   gl_.ActiveTexture(GL_TEXTURE0);

@@ -48,7 +48,7 @@ class GlRenderer {
   void drawBackground(const RenderList& scene);
   void drawMeshes(const RenderList& scene);
   void drawSprites(const RenderList& scene);
-  void drawUi(const UiDrawList& ui);
+  void drawUi(const UiDrawList& ui, std::size_t firstQuad);
   void uploadAtlas(const CoverageImage& atlas);
   void pointInstances(std::size_t firstInstance);
 
@@ -56,7 +56,9 @@ class GlRenderer {
   bool gles_ = false;
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
-  GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0, uiProgram_ = 0;
+  GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0;
+  // By UiQuadKind: shape, glyph, picture.
+  GLuint uiPrograms_[3] = {0, 0, 0};
   GLuint emptyVao_ = 0, spriteVao_ = 0, uiVao_ = 0;
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;
