@@ -330,19 +330,22 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (!atlasTexture_ || atlasSize_ != atlas.size) {
+    // Storage only: the rows no glyph has reached are never sampled, so never filled.
     if (!atlasTexture_) gl_.GenTextures(1, &atlasTexture_);
     gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
     atlasSize_ = atlas.size;
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return;
   }
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
   if (atlas.dirtyEnd > atlas.dirtyBegin) {
-    const int top = atlas.dirtyBegin, rows = atlas.dirtyEnd - atlas.dirtyBegin;
+    // A few rows more each way, so that filtering at a glyph's edge reads only uploaded rows.
+    constexpr int kMargin = 4;
+    const int top = std::max(atlas.dirtyBegin - kMargin, 0);
+    const int rows = std::min(atlas.dirtyEnd + kMargin, atlasSize_) - top;
     gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlasSize_, rows, GL_RED, GL_UNSIGNED_BYTE,
                       atlas.pixels + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlasSize_));
   }
