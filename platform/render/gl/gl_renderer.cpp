@@ -168,10 +168,11 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
     gl_.Clear(GL_COLOR_BUFFER_BIT);
     gl_.Disable(GL_SCISSOR_TEST);
   } else {
-    drawBackground(scene);
     if (scene.hasCamera) {
       drawMeshes(scene);
       drawSprites(scene);
+    } else {
+      drawBackground(scene, false);
     }
   }
   uploadAtlas(atlas);
@@ -180,8 +181,15 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
   resources_->sweep();
 }
 
-void GlRenderer::drawBackground(const RenderList& scene) {
-  gl_.Disable(GL_DEPTH_TEST);
+void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
+  // Behind the opaque meshes it fills only what they left at the far plane.
+  if (behindMeshes) {
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_FALSE);
+  } else {
+    gl_.Disable(GL_DEPTH_TEST);
+  }
   gl_.Disable(GL_BLEND);
   gl_.UseProgram(backgroundProgram_);
   setVec4(gl_, backgroundProgram_, "uBackgroundTop", scene.backgroundTop);
@@ -190,6 +198,8 @@ void GlRenderer::drawBackground(const RenderList& scene) {
                 static_cast<float>(kBackgroundCells.y));
   gl_.BindVertexArray(emptyVao_);
   gl_.DrawArrays(GL_TRIANGLES, 0, kBackgroundCells.x * kBackgroundCells.y * 6);
+  gl_.DepthFunc(GL_LESS);
+  gl_.DepthMask(GL_TRUE);
 }
 
 void GlRenderer::pointInstances(std::size_t firstInstance) {
@@ -239,7 +249,10 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   for (const Group& g : groups)
     for (const MeshDraw* d : g.draws) addInstance(*d);
   for (const MeshDraw& d : scene.transparent) addInstance(d);
-  if (instances_.empty()) return;
+  if (instances_.empty()) {
+    drawBackground(scene, false);
+    return;
+  }
   upload(gl_, instanceBuffer_, instances_);
 
   gl_.UseProgram(meshProgram_);
@@ -271,7 +284,9 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
     }
     first += g.draws.size();
   }
+  drawBackground(scene, true);
   if (!scene.transparent.empty()) {
+    gl_.UseProgram(meshProgram_);
     gl_.Enable(GL_BLEND);
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);

@@ -45,7 +45,7 @@ class GlRenderer {
  private:
   GlRenderer() = default;
   bool init(ProcLoader loader, const Options& options, std::string& error);
-  void drawBackground(const RenderList& scene);
+  void drawBackground(const RenderList& scene, bool behindMeshes);
   void drawMeshes(const RenderList& scene);
   void drawSprites(const RenderList& scene);
   void drawUi(const UiDrawList& ui, std::size_t firstQuad);
