@@ -37,7 +37,7 @@ bool writeChunk(std::FILE* f, const char* type, const std::uint8_t* data, std::s
 // The pixel rows deflated one at a time, each with the "sub" filter (the difference from the
 // pixel to its left), which suits the game's smooth gradients; only a row and the compressor's
 // window are held beside the picture.
-bool writeRows(std::FILE* f, int width, int height, const std::vector<std::uint8_t>& rgba) {
+bool writeRows(std::FILE* f, int width, int height, const std::function<const std::uint8_t*(int)>& source) {
   z_stream z{};
   if (deflateInit(&z, 6) != Z_OK) return false;
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
@@ -55,7 +55,8 @@ bool writeRows(std::FILE* f, int width, int height, const std::vector<std::uint8
     return true;
   };
   for (int y = 0; y < height && ok; ++y) {
-    const std::uint8_t* line = rgba.data() + static_cast<std::size_t>(y) * stride;
+    const std::uint8_t* line = source(y);
+    if (!line) break;
     row[0] = 1;  // sub
     for (std::size_t i = 0; i < stride; ++i)
       row[i + 1] = static_cast<std::uint8_t>(line[i] - (i >= 4 ? line[i - 4] : 0));
@@ -63,7 +64,7 @@ bool writeRows(std::FILE* f, int width, int height, const std::vector<std::uint8
     z.avail_in = static_cast<uInt>(row.size());
     ok = drain(Z_NO_FLUSH);
   }
-  ok = ok && drain(Z_FINISH);
+  ok = ok && z.total_in == static_cast<uLong>(height) * (stride + 1) && drain(Z_FINISH);
   deflateEnd(&z);
   return ok;
 }
@@ -76,6 +77,16 @@ bool writePng(const std::filesystem::path& path, int width, int height, const st
     log::error("screenshot: no picture to write");
     return false;
   }
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  return writePng(path, width, height, [&](int y) { return rgba.data() + static_cast<std::size_t>(y) * stride; });
+}
+
+bool writePng(const std::filesystem::path& path, int width, int height,
+              const std::function<const std::uint8_t*(int)>& row) {
+  if (width <= 0 || height <= 0) {
+    log::error("screenshot: no picture to write");
+    return false;
+  }
   File f(std::fopen(path.c_str(), "wb"), &std::fclose);
   static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::uint8_t header[13] = {};
@@ -84,7 +95,7 @@ bool writePng(const std::filesystem::path& path, int width, int height, const st
   header[8] = 8;  // bits a channel
   header[9] = 6;  // RGBA
   const bool ok = f && std::fwrite(kSignature.data(), 1, kSignature.size(), f.get()) == kSignature.size() &&
-                  writeChunk(f.get(), "IHDR", header, sizeof header) && writeRows(f.get(), width, height, rgba) &&
+                  writeChunk(f.get(), "IHDR", header, sizeof header) && writeRows(f.get(), width, height, row) &&
                   writeChunk(f.get(), "IEND", nullptr, 0) && std::fflush(f.get()) == 0;
   if (!ok) {
     log::error("screenshot: could not write " + path.string());

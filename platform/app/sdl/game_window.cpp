@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/app/sdl/letterbox.h"
@@ -80,9 +81,21 @@ void GameWindow::render() {
 }
 
 bool GameWindow::saveScreenshot(const std::filesystem::path& path) {
-  glm::ivec2 size;
-  const std::vector<std::uint8_t> pixels = renderer_->readCanvas(size);
-  return writePng(path, size.x, size.y, pixels);
+  // Read back a strip of rows at a time, as the PNG takes them: the frame is never held whole.
+  const glm::ivec2 size = renderer_->canvasPixels();
+  constexpr int kStripRows = 64;
+  const std::size_t stride = static_cast<std::size_t>(std::max(size.x, 0)) * 4;
+  std::vector<std::uint8_t> strip(stride * kStripRows);
+  int stripTop = 0, stripRows = 0;  // rows counted from the top
+  return writePng(path, size.x, size.y, [&](int y) {
+    if (y < stripTop || y >= stripTop + stripRows) {
+      stripTop = y;
+      stripRows = std::min(kStripRows, size.y - y);
+      renderer_->readCanvasRows(size.y - y - stripRows, stripRows, strip.data());
+    }
+    // GL's rows run bottom to top: the strip's top row is its last.
+    return strip.data() + static_cast<std::size_t>(stripRows - 1 - (y - stripTop)) * stride;
+  });
 }
 
 void GameWindow::pace() {

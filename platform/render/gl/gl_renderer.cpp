@@ -436,23 +436,10 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
-std::vector<std::uint8_t> GlRenderer::readCanvas(glm::ivec2& size) {
-  size = {viewport_.z, viewport_.w};
-  std::vector<std::uint8_t> pixels;
-  if (size.x <= 0 || size.y <= 0) return pixels;
+void GlRenderer::readCanvasRows(int first, int rows, std::uint8_t* out) {
   gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
-  pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-  gl_.ReadPixels(viewport_.x, viewport_.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // GL rows run bottom to top; pictures are stored top row first. Turned over in place, so
-  // that the frame is held once.
-  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
-  for (int y = 0; y < size.y / 2; ++y) {
-    const auto top = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row);
-    const auto bottom = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(size.y - 1 - y) * row);
-    std::swap_ranges(top, top + static_cast<std::ptrdiff_t>(row), bottom);
-  }
-  return pixels;
+  gl_.ReadPixels(viewport_.x, viewport_.y + first, viewport_.z, rows, GL_RGBA, GL_UNSIGNED_BYTE, out);
 }
 
 }  // namespace engine::gl

@@ -37,8 +37,11 @@ class GlRenderer {
   // width, height in drawable pixels); the rest (the letterbox bars) is cleared to black.
   void draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 drawable,
             glm::ivec4 viewport);
-  // The canvas's pixels of the last frame (before its swap), RGBA, top row first.
-  std::vector<std::uint8_t> readCanvas(glm::ivec2& size);
+  // The canvas's size in pixels in the last frame.
+  glm::ivec2 canvasPixels() const { return {viewport_.z, viewport_.w}; }
+  // `rows` rows of the last frame's canvas (before its swap) from row `first` up (GL's order,
+  // bottom row 0), RGBA, into `out`.
+  void readCanvasRows(int first, int rows, std::uint8_t* out);
   void finish() { gl_.Finish(); }
   const std::string& description() const { return description_; }
 
