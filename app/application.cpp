@@ -89,6 +89,8 @@ int Application::run() {
     runWindowed();
     if (firstFrameMs_) extra["first_frame_ms"] = *firstFrameMs_;
     extra["renderer"] = window_->description();
+    const engine::FrameCostTally& costs = window_->frameCosts();
+    if (costs.count() > 0) extra["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
     if (options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
   } else if (options_.scenario) {
     const scenario::Timing timing =
@@ -99,7 +101,8 @@ int Application::run() {
   } else {
     runHeadless();
   }
-  if (options_.headless || options_.screenshot) {
+  // A windowed run of a set number of frames is a measured one: it reports like the others.
+  if (options_.headless || options_.screenshot || (window_ && options_.frames)) {
     nlohmann::json summary = summarize(*runtime_, framesRun_);
     summary.update(extra);
     if (nullRenderer_) summary["drawn"] = drawnReport(nullRenderer_->counts());
@@ -171,7 +174,7 @@ bool Application::setUp() {
   uiInput_ = std::make_unique<engine::UiInput>(runtime);
   if (!options_.headless || offscreen) {
     std::string error;
-    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(), {offscreen, 4, options_.gles}, error);
+    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(), {offscreen, options_.gles}, error);
     if (!window_) {
       std::fprintf(stderr,
                    "ringfall: %s; run with --headless, or --screenshot FILE to draw through SDL's offscreen driver "

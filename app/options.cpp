@@ -277,8 +277,10 @@ std::string usage() {
     }
   }
   text +=
-      "A headless or screenshot run prints one line of JSON with the final state on standard output;\n"
-      "a headless run that stops on its time limit (--frames or the default) says so on standard error.\n"
+      "A headless or screenshot run, and a windowed run with --frames, prints one line of JSON with the\n"
+      "final state on standard output (a run that draws adds frame_ms: the median and 99th percentile of\n"
+      "its frames' cost from the start of drawing to the swap); a headless run that stops on its time\n"
+      "limit (--frames or the default) says so on standard error.\n"
       "Without either, the game opens a window: drag sideways with the mouse or a finger to turn the tower;\n"
       "in the flight, tap (click, touch or Space) to fly up.\n";
   return text;

@@ -72,15 +72,14 @@ BENCHMARK(BM_LazyFaces)->Iterations(1)->Unit(benchmark::kMillisecond);
 // null renderer, with the same frame loop either way.
 class GameSceneRun {
  public:
-  GameSceneRun(int level, int samples) : ui_(runtime_) {
-    const bool draw = samples >= 0;
+  GameSceneRun(int level, bool draw) : ui_(runtime_) {
     auto& store = runtime_.services().own(std::make_unique<engine::PreferenceStore>());
     store.setInt("CurrentLevelIndex", level);
     runtime_.services().own(std::make_unique<engine::AppServices>());
     registerScenes(runtime_.scenes());
     if (draw) {
       std::string error;
-      window_ = engine::sdl::GameWindow::open(runtime_, &ui_, {true, samples}, error);
+      window_ = engine::sdl::GameWindow::open(runtime_, &ui_, {true}, error);
       if (!window_) {
         error_ = error;
         return;
@@ -110,25 +109,24 @@ class GameSceneRun {
   std::string error_;
 };
 
-// range(1): -1 for the null renderer, else the multisampling of the GL canvas.
+// range(1): 1 for the GL renderer, 0 for the null renderer.
 void BM_RenderedFrame(benchmark::State& state) {
-  const int samples = static_cast<int>(state.range(1));
-  GameSceneRun run(static_cast<int>(state.range(0)), samples);
+  const bool gl = state.range(1) != 0;
+  GameSceneRun run(static_cast<int>(state.range(0)), gl);
   if (!run.error().empty()) {
     state.SkipWithError(run.error().c_str());
     return;
   }
   for (auto _ : state) run.frame();
   state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024.0;
-  state.SetLabel(samples < 0 ? "null renderer" : "gl offscreen 1080x1920, " + std::to_string(samples) + "x msaa");
+  state.SetLabel(gl ? "gl offscreen 1080x1920" : "null renderer");
 }
 BENCHMARK(BM_RenderedFrame)
-    ->ArgNames({"level", "msaa"})
-    ->Args({1, -1})
-    ->Args({1, 4})
+    ->ArgNames({"level", "gl"})
     ->Args({1, 0})
-    ->Args({10, -1})
-    ->Args({10, 4})
+    ->Args({1, 1})
+    ->Args({10, 0})
+    ->Args({10, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
@@ -140,6 +138,7 @@ std::filesystem::path gameExecutable() {
 }
 
 struct ChildRun {
+  std::string out;  // standard output
   std::string log;  // standard error
   long peakKb = 0;
   bool ok = false;
@@ -157,14 +156,18 @@ long highWaterKb(pid_t pid) {
 // Starts the game as a process of its own and watches its memory's high-water mark until it
 // ends (the kernel's figure for a child starts from this large process's, so it is read from
 // the child itself).
-ChildRun runGame(const std::filesystem::path& exe, std::vector<std::string> args,
-                 const std::filesystem::path& logFile) {
+// On a display (`onDisplay`, when DISPLAY is set) the window is a real one; else SDL's
+// offscreen driver stands in.
+ChildRun runGame(const std::filesystem::path& exe, std::vector<std::string> args, const std::filesystem::path& logFile,
+                 bool onDisplay = false) {
   ChildRun run;
+  const std::filesystem::path outFile = logFile.string() + ".out";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+  std::vector<std::string> env{"ALSOFT_DRIVERS=null"};
+  if (!onDisplay) env.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** e = environ; *e; ++e) {
     if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0)
       env.emplace_back(*e);
@@ -190,7 +193,17 @@ ChildRun runGame(const std::filesystem::path& exe, std::vector<std::string> args
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::ifstream log(logFile);
   run.log.assign(std::istreambuf_iterator<char>(log), {});
+  std::ifstream out(outFile);
+  run.out.assign(std::istreambuf_iterator<char>(out), {});
   return run;
+}
+
+// A number of the JSON line a run printed: "first_frame_ms", "peak_rss_mb" or, for the
+// median of frame_ms, "median".
+double jsonNumber(const std::string& out, const std::string& key) {
+  std::smatch m;
+  if (std::regex_search(out, m, std::regex("\"" + key + "\":([0-9.eE+-]+)"))) return std::stod(m[1]);
+  return 0.0;
 }
 
 // The game in a window (the offscreen driver stands in for a display: a 406x722 window) for 120
@@ -221,5 +234,72 @@ void BM_WindowedRun(benchmark::State& state) {
   state.counters["headless_peak_MB"] = headlessMb;
 }
 BENCHMARK(BM_WindowedRun)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The game against the floor under it, in one run, taken in turns: `bare_first_frame` (an SDL
+// window with a GL 3.3 context that only clears and swaps) and the game's own summary. The
+// first frame and the peak memory of screenshot runs (MainScene and GameScene, one frame); the
+// cost of a drawn frame in a window of 300 frames, on the display when DISPLAY is set (a virtual
+// X server gives the software driver's figure), else through the offscreen driver.
+void BM_AgainstTheFloor(benchmark::State& state) {
+  const std::filesystem::path exe = gameExecutable();
+  const std::filesystem::path floor = exe.parent_path() / "bench" / "bare_first_frame";
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("ringfall-floor-" + std::to_string(getpid()));
+  std::filesystem::create_directories(data);
+  const bool onDisplay = std::getenv("DISPLAY") != nullptr;
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  std::vector<double> floorFirst, mainFirst, gameFirst, floorFrame, gameFrame, mainFrame, floorMb, gameMb;
+  for (auto _ : state) {
+    const ChildRun bare = runGame(floor, {}, data / "floor.log");
+    const ChildRun bareWindow = runGame(floor, {"--frames", "300"}, data / "floor-window.log", onDisplay);
+    if (!bare.ok || !bareWindow.ok) {
+      state.SkipWithError("the floor program failed");
+      return;
+    }
+    floorFirst.push_back(jsonNumber(bare.out, "first_frame_ms"));
+    floorMb.push_back(static_cast<double>(bare.peakKb) / 1024.0);
+    floorFrame.push_back(jsonNumber(bareWindow.out, "median"));
+    for (const char* scene : {"MainScene", "GameScene"}) {
+      const std::string dir = (data / scene).string();
+      const ChildRun shot = runGame(exe,
+                                    {"--scene", scene, "--frames", "1", "--seed", "1", "--data-dir", dir,
+                                     "--screenshot", (data / "shot.png").string()},
+                                    data / "shot.log");
+      const ChildRun window = runGame(exe, {"--scene", scene, "--frames", "300", "--seed", "1", "--data-dir", dir},
+                                      data / "window.log", onDisplay);
+      if (!shot.ok || !window.ok) {
+        state.SkipWithError("a game run failed");
+        return;
+      }
+      const bool menu = std::strcmp(scene, "MainScene") == 0;
+      (menu ? mainFirst : gameFirst).push_back(jsonNumber(shot.out, "first_frame_ms"));
+      (menu ? mainFrame : gameFrame).push_back(jsonNumber(window.out, "median"));
+      if (!menu) gameMb.push_back(static_cast<double>(shot.peakKb) / 1024.0);
+    }
+  }
+  std::filesystem::remove_all(data);
+  const auto put = [&](const char* name, const std::vector<double>& v) { state.counters[name] = median(v); };
+  put("floor_first_ms", floorFirst);
+  put("menu_first_ms", mainFirst);
+  put("game_first_ms", gameFirst);
+  put("floor_frame_ms", floorFrame);
+  put("menu_frame_ms", mainFrame);
+  put("game_frame_ms", gameFrame);
+  put("floor_peak_MB", floorMb);
+  put("game_peak_MB", gameMb);
+  const auto ratio = [&](const std::vector<double>& a, const std::vector<double>& b) {
+    return median(b) > 0.0 ? median(a) / median(b) : 0.0;
+  };
+  state.counters["menu_first_x"] = ratio(mainFirst, floorFirst);
+  state.counters["game_first_x"] = ratio(gameFirst, floorFirst);
+  state.counters["menu_frame_x"] = ratio(mainFrame, floorFrame);
+  state.counters["game_frame_x"] = ratio(gameFrame, floorFrame);
+  state.counters["game_peak_x"] = ratio(gameMb, floorMb);
+  state.SetLabel(onDisplay ? "frames on the display" : "frames through the offscreen driver");
+}
+BENCHMARK(BM_AgainstTheFloor)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -121,7 +121,7 @@ class TowerPictures {
  public:
   TowerPictures() : ui_(game_.runtime) {
     std::string error;
-    window_ = engine::sdl::GameWindow::open(game_.runtime, &ui_, {true, 4, false}, error);
+    window_ = engine::sdl::GameWindow::open(game_.runtime, &ui_, {true, false}, error);
     if (!window_) {
       ADD_FAILURE() << error;
       return;

@@ -123,7 +123,7 @@ TEST_P(Screenshot, TheOffscreenCanvasShowsTowerBallAndLabel) {
   engine::Runtime runtime;
   engine::UiInput ui(runtime);
   std::string error;
-  auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, 4, GetParam()}, error);
+  auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, GetParam()}, error);
   ASSERT_TRUE(window) << error;
   window->attach();
   TowerScene scene(runtime);

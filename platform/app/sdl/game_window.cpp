@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/app/sdl/letterbox.h"
 #include "platform/app/sdl/sdl_events.h"
 #include "platform/app/sdl/sdl_window.h"
@@ -19,7 +22,6 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, cons
   w->window_ = SdlWindow::open({config.offscreen, "Ringfall", config.gles}, error);
   if (!w->window_) return nullptr;
   gl::GlRenderer::Options options;
-  options.samples = config.samples;
   options.gles = w->window_->gles();
   w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
   if (!w->renderer_) return nullptr;
@@ -52,30 +54,48 @@ void GameWindow::detach() {
 void GameWindow::render() {
   // Nothing to see while minimised.
   if (!drawing_ || events_->minimized()) return;
+  const auto start = std::chrono::steady_clock::now();
+  const auto drawn = [&] {
+    frameCosts_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  };
   const glm::ivec2 drawable = window_->drawableSize();
   const Letterbox box = fitCanvas(drawable, UiRect::canvasSize());
   collectRenderList(runtime_, scene_);
   painter_.build(runtime_, ui_, box.scale, ui_list_);
-  renderer_->draw(scene_, ui_list_, atlas_.image(), {box.viewport.z, box.viewport.w});
+  renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
   atlas_.markClean();
   ++frames_;
-  // The offscreen driver shows nothing; its frames are read back instead. With no swap to hold
-  // the game back, each frame is waited for, or a software driver queues frame after frame.
+  // The offscreen driver shows nothing; its frames are read back instead, so they are never
+  // swapped away. With no swap to hold the game back, each frame is waited for, or a software
+  // driver queues frame after frame.
   if (window_->offscreen()) {
     renderer_->finish();
+    drawn();
     return;
   }
-  renderer_->present(drawable, box.viewport);
   window_->swap();
+  drawn();
   // Waiting for the frame keeps the response to a drag at one frame and the driver's queue
   // short, also where the swap does not wait for the display.
   renderer_->finish();
 }
 
 bool GameWindow::saveScreenshot(const std::filesystem::path& path) {
-  glm::ivec2 size;
-  const std::vector<std::uint8_t> pixels = renderer_->readCanvas(size);
-  return writePng(path, size.x, size.y, pixels);
+  // Read back a strip of rows at a time, as the PNG takes them: the frame is never held whole.
+  const glm::ivec2 size = renderer_->canvasPixels();
+  constexpr int kStripRows = 64;
+  const std::size_t stride = static_cast<std::size_t>(std::max(size.x, 0)) * 4;
+  std::vector<std::uint8_t> strip(stride * kStripRows);
+  int stripTop = 0, stripRows = 0;  // rows counted from the top
+  return writePng(path, size.x, size.y, [&](int y) {
+    if (y < stripTop || y >= stripTop + stripRows) {
+      stripTop = y;
+      stripRows = std::min(kStripRows, size.y - y);
+      renderer_->readCanvasRows(size.y - y - stripRows, stripRows, strip.data());
+    }
+    // GL's rows run bottom to top: the strip's top row is its last.
+    return strip.data() + static_cast<std::size_t>(stripRows - 1 - (y - stripTop)) * stride;
+  });
 }
 
 void GameWindow::pace() {

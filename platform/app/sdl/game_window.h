@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/frame_cost_tally.h"
 #include "platform/core/system.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/render/render_list.h"
@@ -28,8 +29,7 @@ class GameWindow : public System {
  public:
   struct Config {
     bool offscreen = false;  // SDL's offscreen driver, canvas-sized, never shown
-    int samples = 4;
-    bool gles = false;  // GLES 3 as on a phone, instead of GL 3.3 core
+    bool gles = false;       // GLES 3 as on a phone, instead of GL 3.3 core
   };
 
   // Null with a one-line reason when no window or no usable OpenGL can be had.
@@ -53,6 +53,9 @@ class GameWindow : public System {
   void finish() { renderer_->finish(); }
   const std::string& description() const { return renderer_->description(); }
   std::int64_t framesDrawn() const { return frames_; }
+  // Each drawn frame from the start of its drawing to the return of its swap (offscreen: until
+  // its pixels are done).
+  const FrameCostTally& frameCosts() const { return frameCosts_; }
 
  private:
   GameWindow(Runtime& runtime, UiInput* ui);
@@ -69,6 +72,7 @@ class GameWindow : public System {
   bool attached_ = false;
   bool drawing_ = true;
   std::int64_t frames_ = 0;
+  FrameCostTally frameCosts_;
   std::uint64_t lastPace_ = 0;
 };
 

@@ -89,9 +89,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Config& config, std::string& er
     error = "no display could be opened";
     return nullptr;
   }
-  // The scene is drawn into a canvas of its own, so the window needs no depth buffer.
+  // The scene is drawn straight into the window, meshes depth-tested; no multisampling, which
+  // costs a software driver four times the canvas for edges that barely show at phone sizes.
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   const glm::ivec2 size = config.offscreen ? glm::ivec2(UiRect::canvasSize()) : defaultWindowSize();
   const Uint32 flags = SDL_WINDOW_OPENGL | (config.offscreen ? 0u : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -1,7 +1,8 @@
 #include "platform/render/gl/gl_renderer.h"
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
+#include <span>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +18,20 @@ namespace {
 constexpr int kInstanceFloats = 16 + 9 + 4 + 3;
 constexpr int kSpriteFloats = 9;
 constexpr int kUiFloats = 15;
+// The background's grid, about 60 canvas pixels a cell.
+constexpr glm::ivec2 kBackgroundCells{18, 32};
+
+// The last quad that hides all under it: an opaque plain rectangle over the whole canvas.
+std::optional<std::size_t> coveringQuad(const UiDrawList& ui) {
+  const glm::vec2 canvas = canvasSize();
+  for (std::size_t i = ui.quads.size(); i-- > 0;) {
+    const UiQuad& q = ui.quads[i];
+    if (q.kind == UiQuadKind::Shape && q.color.a >= 1.0f && q.radius <= 0.0f && q.softness <= 0.0f && q.min.x <= 0.0f &&
+        q.min.y <= 0.0f && q.max.x >= canvas.x && q.max.y >= canvas.y)
+      return i;
+  }
+  return std::nullopt;
+}
 
 GLint uniform(const Api& gl, GLuint program, const char* name) { return gl.GetUniformLocation(program, name); }
 
@@ -73,7 +88,9 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
        {ProgramSource{&meshProgram_, shaders::kMeshVertex, shaders::kMeshFragment},
         ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
         ProgramSource{&spriteProgram_, shaders::kSpriteVertex, shaders::kSpriteFragment},
-        ProgramSource{&uiProgram_, shaders::kUiVertex, shaders::kUiFragment}}) {
+        ProgramSource{&uiPrograms_[0], shaders::kUiVertex, shaders::kUiShapeFragment},
+        ProgramSource{&uiPrograms_[1], shaders::kUiVertex, shaders::kUiGlyphFragment},
+        ProgramSource{&uiPrograms_[2], shaders::kUiVertex, shaders::kUiPictureFragment}}) {
     *p.out = buildProgram(gl_, p.vs, p.fs, gles_, error);
     if (!*p.out) return false;
   }
@@ -107,17 +124,13 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-
-  gl_.GetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
-  samples_ = std::clamp(options.samples, 0, std::max(maxSamples_, 0));
   return gl_.GetError() == GL_NO_ERROR || (error = "OpenGL reported an error while starting", false);
 }
 
 GlRenderer::~GlRenderer() {
   if (!gl_.DeleteProgram) return;
-  releaseTarget();
   resources_.reset();
-  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiProgram_})
+  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1], uiPrograms_[2]})
     if (p) gl_.DeleteProgram(p);
   for (GLuint b : {instanceBuffer_, spriteBuffer_, uiBuffer_})
     if (b) gl_.DeleteBuffers(1, &b);
@@ -127,82 +140,66 @@ GlRenderer::~GlRenderer() {
     if (t) gl_.DeleteTextures(1, &t);
 }
 
-void GlRenderer::releaseTarget() {
-  for (GLuint* f : {&drawFbo_, &resolveFbo_}) {
-    if (*f) gl_.DeleteFramebuffers(1, f);
-    *f = 0;
-  }
-  for (GLuint* r : {&drawColor_, &drawDepth_, &resolveColor_}) {
-    if (*r) gl_.DeleteRenderbuffers(1, r);
-    *r = 0;
-  }
-  targetSize_ = {0, 0};
-}
-
-bool GlRenderer::ensureTarget(glm::ivec2 pixels) {
-  if (pixels == targetSize_ && drawFbo_) return true;
-  releaseTarget();
-  const auto make = [&](GLuint& fbo, GLuint& color, GLuint* depth, int samples) {
-    gl_.GenFramebuffers(1, &fbo);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl_.GenRenderbuffers(1, &color);
-    gl_.BindRenderbuffer(GL_RENDERBUFFER, color);
-    gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, pixels.x, pixels.y);
-    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    if (depth) {
-      gl_.GenRenderbuffers(1, depth);
-      gl_.BindRenderbuffer(GL_RENDERBUFFER, *depth);
-      gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, pixels.x, pixels.y);
-      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *depth);
-    }
-    return gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  };
-  bool ok = make(drawFbo_, drawColor_, &drawDepth_, samples_);
-  if (!ok && samples_ > 0) {
-    // No multisampling at this size: draw plain rather than not at all.
-    releaseTarget();
-    samples_ = 0;
-    ok = make(drawFbo_, drawColor_, &drawDepth_, 0);
-  }
-  if (ok && samples_ > 0) ok = make(resolveFbo_, resolveColor_, nullptr, 0);
+void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 drawable,
+                      glm::ivec4 viewport) {
+  viewport_ = glm::ivec4(glm::ivec2(viewport), glm::max(glm::ivec2(viewport.z, viewport.w), glm::ivec2(1)));
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!ok) {
-    releaseTarget();
-    return false;
-  }
-  targetSize_ = pixels;
-  return true;
-}
-
-void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 pixels) {
-  pixels = glm::max(pixels, glm::ivec2(1));
-  if (!ensureTarget(pixels)) return;
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  gl_.Viewport(0, 0, pixels.x, pixels.y);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Disable(GL_CULL_FACE);
+  // The background covers the canvas: only the bars around it need clearing, and the depth
+  // only where meshes are drawn.
+  GLbitfield clear = scene.hasCamera ? GL_DEPTH_BUFFER_BIT : 0;
+  if (viewport_ != glm::ivec4(0, 0, drawable.x, drawable.y)) {
+    gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  const std::optional<std::size_t> cover = coveringQuad(ui);
+  if (cover) clear &= ~GLbitfield{GL_DEPTH_BUFFER_BIT};
+  gl_.Viewport(0, 0, drawable.x, drawable.y);
   gl_.DepthMask(GL_TRUE);
-  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  drawBackground(scene);
-  if (scene.hasCamera) {
-    drawMeshes(scene);
-    drawSprites(scene);
+  if (clear) gl_.Clear(clear);
+  gl_.Viewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+  if (cover) {
+    // A screen that hides the scene: its colour is cleared in, and nothing under it is drawn.
+    const glm::vec4 c = ui.quads[*cover].color;
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
+    gl_.ClearColor(c.r, c.g, c.b, 1.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+    gl_.Disable(GL_SCISSOR_TEST);
+  } else {
+    if (scene.hasCamera) {
+      drawMeshes(scene);
+      drawSprites(scene);
+    } else {
+      drawBackground(scene, false);
+    }
   }
   uploadAtlas(atlas);
-  drawUi(ui);
+  drawUi(ui, cover ? *cover + 1 : 0);
   gl_.BindVertexArray(0);
   resources_->sweep();
 }
 
-void GlRenderer::drawBackground(const RenderList& scene) {
-  gl_.Disable(GL_DEPTH_TEST);
+void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
+  // Behind the opaque meshes it fills only what they left at the far plane.
+  if (behindMeshes) {
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_FALSE);
+  } else {
+    gl_.Disable(GL_DEPTH_TEST);
+  }
   gl_.Disable(GL_BLEND);
   gl_.UseProgram(backgroundProgram_);
   setVec4(gl_, backgroundProgram_, "uBackgroundTop", scene.backgroundTop);
   setVec4(gl_, backgroundProgram_, "uBackgroundBottom", scene.backgroundBottom);
+  gl_.Uniform2f(uniform(gl_, backgroundProgram_, "uCells"), static_cast<float>(kBackgroundCells.x),
+                static_cast<float>(kBackgroundCells.y));
   gl_.BindVertexArray(emptyVao_);
-  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+  gl_.DrawArrays(GL_TRIANGLES, 0, kBackgroundCells.x * kBackgroundCells.y * 6);
+  gl_.DepthFunc(GL_LESS);
+  gl_.DepthMask(GL_TRUE);
 }
 
 void GlRenderer::pointInstances(std::size_t firstInstance) {
@@ -227,17 +224,19 @@ void GlRenderer::pointInstances(std::size_t firstInstance) {
 void GlRenderer::drawMeshes(const RenderList& scene) {
   // Opaque draws grouped by mesh, in the order each mesh first appears; then the transparent
   // ones one by one, far to near.
-  struct Group {
-    const MeshPtr* mesh;
-    std::vector<const MeshDraw*> draws;
-  };
-  std::vector<Group> groups;
-  std::unordered_map<const Mesh*, std::size_t> groupOf;
+  groupOf_.clear();
+  groupCount_ = 0;
   for (const MeshDraw& d : scene.opaque) {
-    auto [it, added] = groupOf.try_emplace(d.mesh.get(), groups.size());
-    if (added) groups.push_back({&d.mesh, {}});
-    groups[it->second].draws.push_back(&d);
+    auto [it, added] = groupOf_.try_emplace(d.mesh.get(), groupCount_);
+    if (added) {
+      if (groupCount_ == groups_.size()) groups_.emplace_back();
+      groups_[groupCount_].mesh = &d.mesh;
+      groups_[groupCount_].draws.clear();
+      ++groupCount_;
+    }
+    groups_[it->second].draws.push_back(&d);
   }
+  const auto groups = std::span(groups_).first(groupCount_);
   instances_.clear();
   const auto addInstance = [&](const MeshDraw& d) {
     const float* m = glm::value_ptr(d.model);
@@ -251,7 +250,10 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   for (const Group& g : groups)
     for (const MeshDraw* d : g.draws) addInstance(*d);
   for (const MeshDraw& d : scene.transparent) addInstance(d);
-  if (instances_.empty()) return;
+  if (instances_.empty()) {
+    drawBackground(scene, false);
+    return;
+  }
   upload(gl_, instanceBuffer_, instances_);
 
   gl_.UseProgram(meshProgram_);
@@ -265,8 +267,8 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   setVec4(gl_, meshProgram_, "uBackgroundTop", scene.backgroundTop);
   setVec4(gl_, meshProgram_, "uBackgroundBottom", scene.backgroundBottom);
   gl_.Uniform2f(uniform(gl_, meshProgram_, "uFog"), scene.fogStart, scene.fogEnd);
-  gl_.Uniform4f(uniform(gl_, meshProgram_, "uViewport"), 0.0f, 0.0f, static_cast<float>(targetSize_.x),
-                static_cast<float>(targetSize_.y));
+  gl_.Uniform4f(uniform(gl_, meshProgram_, "uViewport"), static_cast<float>(viewport_.x),
+                static_cast<float>(viewport_.y), static_cast<float>(viewport_.z), static_cast<float>(viewport_.w));
 
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
@@ -283,7 +285,9 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
     }
     first += g.draws.size();
   }
+  drawBackground(scene, true);
   if (!scene.transparent.empty()) {
+    gl_.UseProgram(meshProgram_);
     gl_.Enable(GL_BLEND);
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);
@@ -342,37 +346,41 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (!atlasTexture_ || atlasSize_ != atlas.size) {
+    // Storage only: the rows no glyph has reached are never sampled, so never filled.
     if (!atlasTexture_) gl_.GenTextures(1, &atlasTexture_);
     gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
     atlasSize_ = atlas.size;
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return;
   }
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
   if (atlas.dirtyEnd > atlas.dirtyBegin) {
-    const int top = atlas.dirtyBegin, rows = atlas.dirtyEnd - atlas.dirtyBegin;
+    // A few rows more each way, so that filtering at a glyph's edge reads only uploaded rows.
+    constexpr int kMargin = 4;
+    const int top = std::max(atlas.dirtyBegin - kMargin, 0);
+    const int rows = std::min(atlas.dirtyEnd + kMargin, atlasSize_) - top;
     gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlasSize_, rows, GL_RED, GL_UNSIGNED_BYTE,
                       atlas.pixels + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlasSize_));
   }
 }
 
-void GlRenderer::drawUi(const UiDrawList& ui) {
-  if (ui.quads.empty()) return;
+void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
+  if (ui.quads.size() <= firstQuad) return;
   const glm::vec2 canvas = canvasSize();
-  const float pixel = canvas.y / static_cast<float>(std::max(targetSize_.y, 1));
+  const float pixel = canvas.y / static_cast<float>(viewport_.w);
   // Vertices, and where the picture changes.
   struct Range {
     GLint first;
     GLsizei count;
+    UiQuadKind kind;
     GLuint picture;
   };
   std::vector<Range> ranges;
   uiVertices_.clear();
-  for (const UiQuad& q : ui.quads) {
+  for (const UiQuad& q : std::span(ui.quads).subspan(firstQuad)) {
     GLuint picture = 0;
     if (q.kind == UiQuadKind::Picture) {
       picture = resources_->texture(q.picture);
@@ -387,8 +395,8 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
       uiVertices_.insert(uiVertices_.end(), {x, y, u, v, q.color.r, q.color.g, q.color.b, q.color.a, x - centre.x,
                                              y - centre.y, half.x, half.y, q.radius, q.softness, kind});
     };
-    if (ranges.empty() || ranges.back().picture != picture) {
-      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, picture});
+    if (ranges.empty() || ranges.back().kind != q.kind || ranges.back().picture != picture) {
+      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, q.kind, picture});
     }
     // uv: top left at uvMin, bottom right at uvMax.
     vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
@@ -401,70 +409,38 @@ void GlRenderer::drawUi(const UiDrawList& ui) {
   }
   if (uiVertices_.empty()) return;
   upload(gl_, uiBuffer_, uiVertices_);
-  gl_.UseProgram(uiProgram_);
-  setMat4(gl_, uiProgram_, "uProjection", glm::ortho(0.0f, canvas.x, 0.0f, canvas.y));
-  gl_.Uniform1f(uniform(gl_, uiProgram_, "uPixel"), pixel);
-  gl_.Uniform1i(uniform(gl_, uiProgram_, "uAtlas"), 0);
-  gl_.Uniform1i(uniform(gl_, uiProgram_, "uPicture"), 1);
+  const glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y);
+  for (GLuint program : uiPrograms_) {
+    gl_.UseProgram(program);
+    setMat4(gl_, program, "uProjection", projection);
+  }
+  gl_.UseProgram(uiPrograms_[0]);
+  gl_.Uniform1f(uniform(gl_, uiPrograms_[0], "uPixel"), pixel);
+  gl_.UseProgram(uiPrograms_[1]);
+  gl_.Uniform1i(uniform(gl_, uiPrograms_[1], "uAtlas"), 0);
+  gl_.UseProgram(uiPrograms_[2]);
+  gl_.Uniform1i(uniform(gl_, uiPrograms_[2], "uPicture"), 1);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.BindVertexArray(uiVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+  gl_.ActiveTexture(GL_TEXTURE1);
+  GLuint program = uiPrograms_[2];
   for (const Range& r : ranges) {
-    gl_.ActiveTexture(GL_TEXTURE1);
-    gl_.BindTexture(GL_TEXTURE_2D, r.picture ? r.picture : whiteTexture_);
+    const GLuint wanted = uiPrograms_[static_cast<int>(r.kind)];
+    if (wanted != program) gl_.UseProgram(program = wanted);
+    if (r.kind == UiQuadKind::Picture) gl_.BindTexture(GL_TEXTURE_2D, r.picture);
     gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
   }
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::present(glm::ivec2 drawable, glm::ivec4 viewport) {
-  if (!drawFbo_) return;
-  GLuint source = drawFbo_;
-  if (gles_ && samples_ > 0) {
-    // GLES resolves multisampling only into a rectangle at the same place: resolve first.
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    gl_.BlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, 0, 0, targetSize_.x, targetSize_.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-    source = resolveFbo_;
-  }
-  gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl_.Viewport(0, 0, drawable.x, drawable.y);
-  gl_.Disable(GL_SCISSOR_TEST);
-  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  gl_.Clear(GL_COLOR_BUFFER_BIT);
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  gl_.BlitFramebuffer(0, 0, targetSize_.x, targetSize_.y, viewport.x, viewport.y, viewport.x + targetSize_.x,
-                      viewport.y + targetSize_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-std::vector<std::uint8_t> GlRenderer::readCanvas(glm::ivec2& size) {
-  size = targetSize_;
-  std::vector<std::uint8_t> pixels;
-  if (!drawFbo_) return pixels;
-  GLuint source = drawFbo_;
-  if (samples_ > 0) {
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    source = resolveFbo_;
-  }
-  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
+void GlRenderer::readCanvasRows(int first, int rows, std::uint8_t* out) {
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
-  pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-  gl_.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  // GL rows run bottom to top; pictures are stored top row first.
-  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
-  std::vector<std::uint8_t> flipped(pixels.size());
-  for (int y = 0; y < size.y; ++y)
-    std::memcpy(&flipped[static_cast<std::size_t>(y) * row], &pixels[static_cast<std::size_t>(size.y - 1 - y) * row],
-                row);
-  return flipped;
+  gl_.ReadPixels(viewport_.x, viewport_.y + first, viewport_.z, rows, GL_RGBA, GL_UNSIGNED_BYTE, out);
 }
 
 }  // namespace engine::gl

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,12 +18,12 @@ namespace engine::gl {
 
 // Draws a frame with OpenGL 3.3 core (or GLES 3.0): the background gradient, lit meshes (one
 // instanced draw per mesh), blended sprites, particles and trails, then the UI on the canvas.
-// The frame goes into an offscreen canvas of the asked size, multisampled when the driver can;
-// present() puts it into the window and readCanvas() returns its pixels.
+// The frame goes straight into the window's framebuffer at the canvas's place in it, with no
+// canvas of its own to fill, resolve and copy (on a software driver those cost more than the
+// picture); readCanvas() returns that place's pixels until the swap.
 class GlRenderer {
  public:
   struct Options {
-    int samples = 4;
     bool gles = false;
   };
 
@@ -32,25 +33,25 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  void draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 pixels);
-  // Copies the canvas into the default framebuffer at `viewport` (x, y, width, height in
-  // drawable pixels, the canvas's size), clearing the rest (the letterbox bars) to black.
-  void present(glm::ivec2 drawable, glm::ivec4 viewport);
-  // The last canvas, RGBA, top row first.
-  std::vector<std::uint8_t> readCanvas(glm::ivec2& size);
+  // Draws into the window's framebuffer (`drawable` pixels) with the canvas at `viewport` (x, y,
+  // width, height in drawable pixels); the rest (the letterbox bars) is cleared to black.
+  void draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 drawable,
+            glm::ivec4 viewport);
+  // The canvas's size in pixels in the last frame.
+  glm::ivec2 canvasPixels() const { return {viewport_.z, viewport_.w}; }
+  // `rows` rows of the last frame's canvas (before its swap) from row `first` up (GL's order,
+  // bottom row 0), RGBA, into `out`.
+  void readCanvasRows(int first, int rows, std::uint8_t* out);
   void finish() { gl_.Finish(); }
   const std::string& description() const { return description_; }
-  int samples() const { return samples_; }
 
  private:
   GlRenderer() = default;
   bool init(ProcLoader loader, const Options& options, std::string& error);
-  bool ensureTarget(glm::ivec2 pixels);
-  void releaseTarget();
-  void drawBackground(const RenderList& scene);
+  void drawBackground(const RenderList& scene, bool behindMeshes);
   void drawMeshes(const RenderList& scene);
   void drawSprites(const RenderList& scene);
-  void drawUi(const UiDrawList& ui);
+  void drawUi(const UiDrawList& ui, std::size_t firstQuad);
   void uploadAtlas(const CoverageImage& atlas);
   void pointInstances(std::size_t firstInstance);
 
@@ -58,17 +59,24 @@ class GlRenderer {
   bool gles_ = false;
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
-  GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0, uiProgram_ = 0;
+  GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0;
+  // By UiQuadKind: shape, glyph, picture.
+  GLuint uiPrograms_[3] = {0, 0, 0};
   GLuint emptyVao_ = 0, spriteVao_ = 0, uiVao_ = 0;
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;
   int atlasSize_ = 0;
 
-  int maxSamples_ = 0;
-  int samples_ = 0;
-  glm::ivec2 targetSize_{0};
-  GLuint drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;
-  GLuint resolveFbo_ = 0, resolveColor_ = 0;
+  glm::ivec4 viewport_{0};
+
+  // The opaque draws of a frame grouped by mesh, kept from frame to frame with their room.
+  struct Group {
+    const MeshPtr* mesh;
+    std::vector<const MeshDraw*> draws;
+  };
+  std::vector<Group> groups_;
+  std::size_t groupCount_ = 0;
+  std::unordered_map<const Mesh*, std::size_t> groupOf_;
 
   std::vector<float> instances_;
   std::vector<float> spriteVertices_;

@@ -62,7 +62,14 @@ float patternShade(float kind) {
   return smoothstep(edge - w, edge + w, t) * (stripes ? 0.7 : 0.3);
 }
 
-float dither() { return fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) / 255.0 - 0.5 / 255.0; }
+// Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
+// (a software driver pays dearly for a sine per pixel).
+float dither() {
+  uvec2 p = uvec2(gl_FragCoord.xy);
+  uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
+  h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
+  return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
+}
 
 void main() {
   vec3 v = normalize(uCameraPosition - vWorld);
@@ -81,7 +88,8 @@ void main() {
     float highlight = pow(max(dot(n, h), 0.0), shininess) * min(1.0, (shininess + 8.0) / 40.0);
     lit += uLightColor * highlight * 0.55;
   }
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing;
   lit += ambient * base * rim * 0.35;
   vec3 color = mix(lit, base, clamp(vMaterial.y, 0.0, 1.0));
   if (uFog.y > uFog.x) {
@@ -94,29 +102,41 @@ void main() {
 }
 )";
 
+// The background as a grid of cells whose corners carry the gradient and the glow: smooth
+// enough that the linear blend between corners stays within a step of 8-bit colour, and each
+// pixel only adds the dither.
 const char* const kBackgroundVertex = R"(
-out vec2 vScreen;
+uniform vec4 uBackgroundTop;
+uniform vec4 uBackgroundBottom;
+uniform vec2 uCells;
+out vec3 vColor;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vScreen = p;
+  int columns = int(uCells.x);
+  int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+  // Two triangles a cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
+  int cx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+  int cy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+  vec2 p = vec2(float(cell % columns + cx), float(cell / columns + cy)) / uCells;
+  vec3 color = mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, smoothstep(0.0, 1.0, p.y));
+  // A soft glow behind the middle of the picture, darker towards the corners.
+  vec2 c = (p - vec2(0.5, 0.55)) * vec2(1.0, 0.56);
+  vColor = color * (1.08 - dot(c, c) * 0.9);
   gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
 const char* const kBackgroundFragment = R"(
-in vec2 vScreen;
-uniform vec4 uBackgroundTop;
-uniform vec4 uBackgroundBottom;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-  float t = clamp(vScreen.y, 0.0, 1.0);
-  vec3 color = mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, smoothstep(0.0, 1.0, t));
-  // A soft glow behind the middle of the picture, darker towards the corners.
-  vec2 c = (vScreen - vec2(0.5, 0.55)) * vec2(1.0, 0.56);
-  color *= 1.08 - dot(c, c) * 0.9;
-  float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) / 255.0;
-  fragColor = vec4(color + noise - 0.5 / 255.0, 1.0);
+// Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
+// (a software driver pays dearly for a sine per pixel).
+float dither() {
+  uvec2 p = uvec2(gl_FragCoord.xy);
+  uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
+  h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
+  return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
 }
+void main() { fragColor = vec4(vColor + dither(), 1.0); }
 )";
 
 const char* const kSpriteVertex = R"(
@@ -163,44 +183,54 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec4 vShape;
-out float vKind;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vLocal = aLocal;
   vShape = aShape;
-  vKind = aKind;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-const char* const kUiFragment = R"(
-in vec2 vUv;
+// One fragment shader for each kind of UI quad: a software driver runs every branch of a
+// shader for every pixel, so one shader for all three would pay for both textures and the
+// rounded shape at each.
+const char* const kUiShapeFragment = R"(
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
-in float vKind;
-uniform sampler2D uAtlas;
-uniform sampler2D uPicture;
 uniform float uPixel;
 out vec4 fragColor;
 void main() {
-  vec4 color = vColor;
-  float coverage = 1.0;
-  if (vKind < 0.5) {
-    // Rounded rectangle by its signed distance; softness widens the edge (shadows).
-    float radius = vShape.z;
-    vec2 q = abs(vLocal) - vShape.xy + radius;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    float edge = max(vShape.w, uPixel);
-    coverage = 1.0 - smoothstep(-edge * 0.5, edge * 0.5, d);
-  } else if (vKind < 1.5) {
-    coverage = texture(uAtlas, vUv).r;
-  } else {
-    color *= texture(uPicture, vUv);
-  }
-  float a = color.a * coverage;
-  fragColor = vec4(color.rgb * a, a);
+  // Rounded rectangle by its signed distance; softness widens the edge (shadows).
+  float radius = vShape.z;
+  vec2 q = abs(vLocal) - vShape.xy + radius;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float edge = max(vShape.w, uPixel);
+  float a = vColor.a * (1.0 - smoothstep(-edge * 0.5, edge * 0.5, d));
+  fragColor = vec4(vColor.rgb * a, a);
+}
+)";
+
+const char* const kUiGlyphFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+  float a = vColor.a * texture(uAtlas, vUv).r;
+  fragColor = vec4(vColor.rgb * a, a);
+}
+)";
+
+const char* const kUiPictureFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+  vec4 color = vColor * texture(uPicture, vUv);
+  fragColor = vec4(color.rgb * color.a, color.a);
 }
 )";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace engine::text {
 namespace {
@@ -11,11 +12,17 @@ constexpr int kPadding = 2;
 GlyphAtlas::GlyphAtlas(int size) : size_(std::max(size, 64)) { reset(); }
 
 void GlyphAtlas::reset() {
-  pixels_.assign(static_cast<std::size_t>(size_) * static_cast<std::size_t>(size_), 0);
+  if (!pixels_) {
+    pixels_.reset(static_cast<std::uint8_t*>(std::calloc(area(), 1)));
+    if (!pixels_) throw std::bad_alloc();
+  } else {
+    // Starting over: the old glyphs go from the texture as well.
+    std::memset(pixels_.get(), 0, area());
+    markDirty(0, size_);
+  }
   glyphs_.clear();
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   ++generation_;
-  markDirty(0, size_);
 }
 
 void GlyphAtlas::markDirty(int top, int bottom) {
@@ -68,7 +75,8 @@ AtlasGlyph GlyphAtlas::rasterise(const FontFace& face, std::uint32_t index, int 
   for (int row = 0; row < h; ++row) {
     const std::uint8_t* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
     std::memcpy(
-        &pixels_[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x)],
+        &pixels_
+             .get()[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(size_) + static_cast<std::size_t>(x)],
         src, static_cast<std::size_t>(w));
   }
   markDirty(y, y + h);

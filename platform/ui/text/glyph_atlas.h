@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +33,7 @@ class GlyphAtlas {
   const AtlasGlyph& glyph(const FontFace& face, std::uint32_t index, int pixelSize);
 
   int size() const { return size_; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  std::span<const std::uint8_t> pixels() const { return {pixels_.get(), area()}; }
   std::uint64_t generation() const { return generation_; }
   std::size_t glyphCount() const { return glyphs_.size(); }
   // The rows changed since the last markClean, [begin, end); begin == end when none.
@@ -38,7 +41,7 @@ class GlyphAtlas {
   int dirtyEnd() const { return dirtyEnd_; }
   void markClean() { dirtyBegin_ = dirtyEnd_ = 0; }
   // The pixels and changed rows as the renderer takes them.
-  CoverageImage image() const { return {size_, pixels_.data(), dirtyBegin_, dirtyEnd_}; }
+  CoverageImage image() const { return {size_, pixels_.get(), dirtyBegin_, dirtyEnd_}; }
 
  private:
   struct Key {
@@ -60,7 +63,10 @@ class GlyphAtlas {
   void markDirty(int top, int bottom);
 
   int size_;
-  std::vector<std::uint8_t> pixels_;
+  std::size_t area() const { return static_cast<std::size_t>(size_) * static_cast<std::size_t>(size_); }
+
+  // Zeroed by the allocator: the pages of rows no glyph has reached are never touched.
+  std::unique_ptr<std::uint8_t, void (*)(void*)> pixels_{nullptr, &std::free};
   std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   std::uint64_t generation_ = 1;
