@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/text/text_language.h"
 #include "platform/ui/widgets.h"
@@ -16,18 +17,16 @@ constexpr float kTolerance = 0.5f;
 
 int wholePixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-TextFit layoutAt(std::string_view text, const FitSpec& spec, int pixels) {
+// Lays the text out at that size into `layout`; true when it fits.
+bool layoutAt(std::string_view text, const FitSpec& spec, int pixels, text::TextLayout& layout) {
   text::TextStyle style;
   style.pixelSize = static_cast<float>(pixels);
   style.bold = spec.bold;
   style.language = spec.language;
   style.lineSpacing = spec.lineSpacing;
   style.maxWidth = spec.wrap ? spec.box.x : 0.0f;
-  TextFit fit;
-  fit.layout = text::layoutText(text, style);
-  fit.fits = fit.layout.width <= spec.box.x + kTolerance && fit.layout.height <= spec.box.y + kTolerance &&
-             !fit.layout.cutWords;
-  return fit;
+  text::layoutText(text, style, layout);
+  return layout.width <= spec.box.x + kTolerance && layout.height <= spec.box.y + kTolerance && !layout.cutWords;
 }
 
 }  // namespace
@@ -37,28 +36,33 @@ float shrinkFloor(float fontSize) {
 }
 
 TextFit fitText(std::string_view text, const FitSpec& spec) {
+  TextFit fit;
+  fitText(text, spec, fit);
+  return fit;
+}
+
+void fitText(std::string_view text, const FitSpec& spec, TextFit& fit) {
   const int full = wholePixels(spec.fontSize);
-  TextFit fit = layoutAt(text, spec, full);
+  fit.fits = layoutAt(text, spec, full, fit.layout);
   if (text.empty()) fit.fits = true;
   const bool hasBox = spec.box.x > 0.0f && spec.box.y > 0.0f;
-  if (fit.fits || !spec.shrink || !hasBox) return fit;
+  if (fit.fits || !spec.shrink || !hasBox) return;
   int low = wholePixels(shrinkFloor(spec.fontSize));
-  if (low >= full) return fit;
-  fit = layoutAt(text, spec, low);
-  if (!fit.fits) return fit;
+  if (low >= full) return;
+  fit.fits = layoutAt(text, spec, low, fit.layout);
+  if (!fit.fits) return;
   // A smaller size never needs more room, so the largest size that fits is found by halving.
+  thread_local text::TextLayout tried;
   int high = full - 1;
   while (low < high) {
     const int middle = (low + high + 1) / 2;
-    TextFit tried = layoutAt(text, spec, middle);
-    if (tried.fits) {
-      fit = std::move(tried);
+    if (layoutAt(text, spec, middle, tried)) {
+      std::swap(fit.layout, tried);
       low = middle;
     } else {
       high = middle - 1;
     }
   }
-  return fit;
 }
 
 FitSpec labelFitSpec(const Label& label, glm::vec2 box) {

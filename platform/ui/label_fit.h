@@ -41,6 +41,8 @@ float shrinkFloor(float fontSize);
 // at the floor and does not fit. A word cut in two counts as not fitting, so a long word shrinks
 // rather than breaks.
 TextFit fitText(std::string_view text, const FitSpec& spec);
+// The same into `fit`, whose layout keeps its room: a label whose text changes allocates nothing.
+void fitText(std::string_view text, const FitSpec& spec, TextFit& fit);
 
 // A label's spec in a box of that size: its own language, else the display language.
 FitSpec labelFitSpec(const Label& label, glm::vec2 box);

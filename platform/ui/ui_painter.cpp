@@ -120,10 +120,10 @@ void UiPainter::addSlider(const UiNode& node, const Slider& slider, UiDrawList& 
 const text::TextLayout& UiPainter::layoutFor(CacheId id, const TextKey& key, std::string_view textToSet) {
   CachedText& entry = cache_[id];
   entry.seen = frame_;
-  if (entry.key == key && entry.layout.pixelSize > 0.0f) return entry.layout;
+  if (entry.key == key && entry.fit.layout.pixelSize > 0.0f) return entry.fit.layout;
   entry.key = key;
-  entry.layout = fitText(textToSet, key.spec).layout;
-  return entry.layout;
+  fitText(textToSet, key.spec, entry.fit);
+  return entry.fit.layout;
 }
 
 float UiPainter::addText(const text::TextLayout& layout, UiRect::Box box, TextAlign align, glm::vec4 color,

@@ -39,7 +39,7 @@ class UiPainter {
   };
   struct CachedText {
     TextKey key;
-    text::TextLayout layout;
+    TextFit fit;
     std::uint64_t seen = 0;
   };
   struct CacheId {

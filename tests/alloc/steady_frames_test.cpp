@@ -57,9 +57,6 @@ struct SceneCase {
   // At most this many frames are counted, and at least minimumFrames must be steady.
   int frames = kCountedFrames;
   int minimumFrames = kCountedFrames;
-  // A label's text changes in the stretch (a countdown, a score): laying out the new text
-  // allocates in the shaping libraries, so those frames are left out of the count.
-  bool labelsChange = false;
 };
 void PrintTo(const SceneCase& c, std::ostream* out) { *out << c.name; }
 
@@ -103,7 +100,8 @@ void nextLevelLoaded(HeadlessGame& game) {
 bool flying() { return GameStateManager::GameState == GameState::Playing; }
 bool throwing() { return GameController::instance && GameController::instance->Timer >= 0.0f; }
 
-// What the counted frames allocated, apart from the frames that laid out a label's new text.
+// What the counted frames allocated, and how many of them laid out a label's new text (a
+// countdown, a score), which must allocate nothing either.
 struct Stretch {
   int frames = 0;
   std::int64_t allocations = 0;
@@ -111,6 +109,8 @@ struct Stretch {
   std::int64_t inLayoutFrames = 0;
 };
 
+// The frames that begin and end in the steady state: the one that ends a level or a throw
+// round puts up its panel, which may allocate as a load does.
 Stretch countSteadyFrames(HeadlessGame& game, const SceneCase& c) {
   Stretch out;
   for (; out.frames < c.frames && (!c.steady || c.steady()); ++out.frames) {
@@ -118,6 +118,7 @@ Stretch countSteadyFrames(HeadlessGame& game, const SceneCase& c) {
     const std::int64_t before = alloc_count::allocations();
     game.frames(1);
     const std::int64_t made = alloc_count::allocations() - before;
+    if (c.steady && !c.steady()) break;
     out.allocations += made;
     if (engine::text::layoutsMade() != layouts) {
       ++out.layoutFrames;
@@ -145,11 +146,7 @@ TEST_P(SteadyScene, AllocatesNothingPerFrame) {
               static_cast<double>(stretch.allocations) / std::max(stretch.frames, 1), stretch.layoutFrames,
               static_cast<long long>(stretch.inLayoutFrames));
   EXPECT_GE(stretch.frames, c.minimumFrames) << "the steady state ended early";
-  if (c.labelsChange) {
-    EXPECT_EQ(stretch.allocations - stretch.inLayoutFrames, 0);
-  } else {
-    EXPECT_EQ(stretch.allocations, 0);
-  }
+  EXPECT_EQ(stretch.allocations, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SteadyScene,
@@ -157,10 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SteadyScene,
                                          SceneCase{"GameSceneDragged", "GameScene", scriptedDrag},
                                          SceneCase{"BounceTurn", "GameScene", nullptr, bounceTurn},
                                          SceneCase{"FlappyBot", "Flappy", flightBot, longWarmUp, flying},
-                                         SceneCase{"ThrowBot", "Game", throwBot, nullptr, throwing, kCountedFrames,
-                                                   kCountedFrames, true},
+                                         SceneCase{"ThrowBot", "Game", throwBot, nullptr, throwing},
                                          SceneCase{"AutoplayedLevel", "GameScene", towerBot, nextLevelLoaded,
-                                                   levelGoingOn, 20000, 200, true}),
+                                                   levelGoingOn, 20000, 200}),
                          [](const testing::TestParamInfo<SceneCase>& info) { return info.param.name; });
 
 }  // namespace

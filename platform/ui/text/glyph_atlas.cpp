@@ -53,7 +53,23 @@ bool GlyphAtlas::place(int w, int h, int& x, int& y) {
 const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, std::uint32_t index, int pixelSize) {
   const Key key{&face, index, pixelSize};
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  if (isDigit(face, index)) {
+    // A digit brings the other nine with it: a score or a countdown counting on then never
+    // meets a glyph the atlas lacks, and its frames rasterise and allocate nothing.
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      const std::uint32_t other = FT_Get_Char_Index(face.face, static_cast<FT_ULong>(digit));
+      if (other != index && !glyphs_.contains({&face, other, pixelSize}))
+        glyphs_.emplace(Key{&face, other, pixelSize}, rasterise(face, other, pixelSize));
+    }
+  }
   return glyphs_.emplace(key, rasterise(face, index, pixelSize)).first->second;
+}
+
+bool GlyphAtlas::isDigit(const FontFace& face, std::uint32_t index) {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    if (index != 0 && FT_Get_Char_Index(face.face, static_cast<FT_ULong>(digit)) == index) return true;
+  }
+  return false;
 }
 
 AtlasGlyph GlyphAtlas::rasterise(const FontFace& face, std::uint32_t index, int pixelSize) {

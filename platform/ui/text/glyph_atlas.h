@@ -24,8 +24,8 @@ struct AtlasGlyph {
 };
 
 // Glyph coverage bitmaps (one byte per pixel) packed in shelves into one square texture.
-// A glyph is rasterised once per face and pixel size; when the atlas is full it starts over and
-// its generation moves on, which tells holders of old positions to ask again.
+// A glyph is rasterised once per face and pixel size (a digit with the other nine); when the atlas is full it starts
+// over and its generation moves on, which tells holders of old positions to ask again.
 class GlyphAtlas {
  public:
   explicit GlyphAtlas(int size = 2048);
@@ -58,6 +58,7 @@ class GlyphAtlas {
   };
 
   AtlasGlyph rasterise(const FontFace& face, std::uint32_t index, int pixelSize);
+  static bool isDigit(const FontFace& face, std::uint32_t index);
   bool place(int w, int h, int& x, int& y);
   void reset();
   void markDirty(int top, int bottom);

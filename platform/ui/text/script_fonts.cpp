@@ -57,8 +57,15 @@ FontFamily cjkFamilyFor(std::string_view language, const std::vector<CodePoint>&
 bool hasGlyph(const FontFace& face, char32_t c) { return FT_Get_Char_Index(face.face, c) != 0; }
 
 std::vector<FaceRun> assignFaces(const std::vector<CodePoint>& text, std::size_t textBytes, bool bold, FontFamily cjk) {
-  FontCatalog& catalog = FontCatalog::instance();
   std::vector<FaceRun> runs;
+  assignFaces(text, textBytes, bold, cjk, runs);
+  return runs;
+}
+
+void assignFaces(const std::vector<CodePoint>& text, std::size_t textBytes, bool bold, FontFamily cjk,
+                 std::vector<FaceRun>& runs) {
+  FontCatalog& catalog = FontCatalog::instance();
+  runs.clear();
   const FontFace* sans = nullptr;
   const auto fallback = [&](char32_t c, const FontFace* preferred) -> const FontFace* {
     if (preferred && hasGlyph(*preferred, c)) return preferred;
@@ -80,7 +87,7 @@ std::vector<FaceRun> assignFaces(const std::vector<CodePoint>& text, std::size_t
     }
   }
   if (!current) current = catalog.face(FontFamily::Sans, bold);
-  if (!current) return runs;
+  if (!current) return;
 
   for (const CodePoint& cp : text) {
     const FontFace* chosen;
@@ -101,7 +108,6 @@ std::vector<FaceRun> assignFaces(const std::vector<CodePoint>& text, std::size_t
     }
   }
   if (!runs.empty()) runs.back().length = textBytes - runs.back().start;
-  return runs;
 }
 
 }  // namespace engine::text

@@ -30,6 +30,9 @@ struct FaceRun {
 // character keeps the face of the run it is in when that face has it, else the first face of the
 // fallback list that has it (Noto Sans first: the Hebrew face has no digits). Faces open lazily.
 std::vector<FaceRun> assignFaces(const std::vector<CodePoint>& text, std::size_t textBytes, bool bold, FontFamily cjk);
+// The same into `runs`, whose capacity is kept.
+void assignFaces(const std::vector<CodePoint>& text, std::size_t textBytes, bool bold, FontFamily cjk,
+                 std::vector<FaceRun>& runs);
 
 // True when the face has a glyph for the character.
 bool hasGlyph(const FontFace& face, char32_t c);

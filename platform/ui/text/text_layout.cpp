@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "platform/ui/text/direct_shaping.h"
 #include "platform/ui/text/script_fonts.h"
 #include "platform/ui/text/thai_breaks.h"
 #include "platform/ui/text/utf8.h"
@@ -44,37 +45,19 @@ bool noBreakAfter(char32_t c) {
 bool isThaiMark(char32_t c) { return c == 0x0E31 || in(c, 0x0E34, 0x0E3A) || in(c, 0x0E47, 0x0E4E); }
 
 // HarfBuzz language tags for the game's language keys.
-std::string languageTag(std::string_view key) {
+std::string_view languageTag(std::string_view key) {
   if (key == "zh-rcn") return "zh-CN";
   if (key == "zh-rtw") return "zh-TW";
-  return std::string(key);
+  return key;
 }
 
-struct Shaped {
-  std::vector<PositionedGlyph> glyphs;
-  float width = 0.0f;
-  float ascent = 0.0f;
-  float descent = 0.0f;
-};
-
-// Shapes one line (or a whole paragraph, for measuring). Offsets are relative to `text`; `base`
-// is added to the clusters so they point into the whole label text.
-Shaped shape(std::string_view text, const std::vector<FaceRun>& runs, int pixels, std::string_view language,
-             std::size_t base) {
-  Shaped out;
-  if (runs.empty()) return out;
-  for (const FaceRun& run : runs) {
-    FT_Set_Pixel_Sizes(run.face->face, 0, static_cast<FT_UInt>(pixels));
-    const FT_Size_Metrics& m = run.face->face->size->metrics;
-    out.ascent = std::max(out.ascent, static_cast<float>(m.ascender) / 64.0f);
-    out.descent = std::max(out.descent, -static_cast<float>(m.descender) / 64.0f);
-  }
-  if (text.empty()) return out;
+void shapeWithRaqm(std::string_view text, const std::vector<FaceRun>& runs, std::string_view language, std::size_t base,
+                   TextLine& out) {
   raqm_t* rq = raqm_create();
-  if (!rq) return out;
+  if (!rq) return;
   raqm_set_text_utf8(rq, text.data(), text.size());
   raqm_set_par_direction(rq, RAQM_DIRECTION_DEFAULT);
-  const std::string tag = languageTag(language);
+  const std::string tag(languageTag(language));
   if (!tag.empty()) raqm_set_language(rq, tag.c_str(), 0, text.size());
   raqm_set_freetype_face(rq, runs.front().face->face);
   for (const FaceRun& run : runs) raqm_set_freetype_face_range(rq, run.face->face, run.start, run.length);
@@ -107,53 +90,97 @@ Shaped shape(std::string_view text, const std::vector<FaceRun>& runs, int pixels
     out.width = pen;
   }
   raqm_destroy(rq);
-  return out;
+}
+
+// Shapes one line (or a whole paragraph, for measuring) into `out`. Offsets are relative to
+// `text`; `base` is added to the clusters so they point into the whole label text.
+void shape(std::string_view text, const std::vector<FaceRun>& runs, int pixels, std::string_view language,
+           std::size_t base, TextLine& out) {
+  out.glyphs.clear();
+  out.width = out.ascent = out.descent = 0.0f;
+  if (runs.empty()) return;
+  for (const FaceRun& run : runs) {
+    FT_Set_Pixel_Sizes(run.face->face, 0, static_cast<FT_UInt>(pixels));
+    const FT_Size_Metrics& m = run.face->face->size->metrics;
+    out.ascent = std::max(out.ascent, static_cast<float>(m.ascender) / 64.0f);
+    out.descent = std::max(out.descent, -static_cast<float>(m.descender) / 64.0f);
+  }
+  if (text.empty()) return;
+  if (runs.size() == 1 && shapesDirectly(text) &&
+      shapeDirectly(text, *runs.front().face, languageTag(language), base, out.glyphs, out.width))
+    return;
+  shapeWithRaqm(text, runs, language, base, out);
 }
 
 // The runs of a piece of the text, with offsets relative to the piece.
-std::vector<FaceRun> runsOf(const std::vector<FaceRun>& all, std::size_t start, std::size_t end) {
-  std::vector<FaceRun> out;
+void runsOf(const std::vector<FaceRun>& all, std::size_t start, std::size_t end, std::vector<FaceRun>& out) {
+  out.clear();
   for (const FaceRun& r : all) {
     const std::size_t lo = std::max(r.start, start), hi = std::min(r.start + r.length, end);
     if (lo < hi) out.push_back({lo - start, hi - lo, r.face});
   }
-  return out;
 }
 
 struct Paragraph {
   std::size_t start;  // bytes, in the whole text
   std::size_t end;
-  std::vector<CodePoint> chars;  // offsets in the whole text
+  std::size_t firstChar;  // its characters in the text's code points, newline excluded
+  std::size_t lastChar;
 };
+
+// What a layout needs on the way, kept from one layout to the next so that laying out a text
+// like the last one allocates nothing.
+struct Scratch {
+  std::string text;
+  std::vector<CodePoint> chars;
+  std::vector<Paragraph> paragraphs;
+  std::vector<CodePoint> paragraphChars;  // offsets in the paragraph
+  std::vector<FaceRun> runs;
+  std::vector<FaceRun> lineRuns;
+  TextLine whole;
+};
+
+Scratch& scratch() {
+  thread_local Scratch kept;
+  return kept;
+}
 
 class LineBuilder {
  public:
-  LineBuilder(const std::string& text, const TextStyle& style, int pixels, FontFamily cjk)
-      : text_(text), style_(style), pixels_(pixels), cjk_(cjk) {}
+  LineBuilder(const TextStyle& style, int pixels, FontFamily cjk, Scratch& scratch, std::vector<TextLine>& lines)
+      : style_(style), pixels_(pixels), cjk_(cjk), s_(scratch), lines_(lines) {}
 
-  void paragraph(const Paragraph& p, std::vector<TextLine>& out) {
-    std::vector<CodePoint> local = p.chars;
+  void paragraph(const Paragraph& p) {
+    std::vector<CodePoint>& local = s_.paragraphChars;
+    local.assign(s_.chars.begin() + static_cast<std::ptrdiff_t>(p.firstChar),
+                 s_.chars.begin() + static_cast<std::ptrdiff_t>(p.lastChar));
     for (CodePoint& cp : local) cp.offset -= p.start;
-    const std::string_view body(text_.data() + p.start, p.end - p.start);
-    runs_ = assignFaces(local, body.size(), style_.bold, cjk_);
+    const std::string_view body(s_.text.data() + p.start, p.end - p.start);
+    assignFaces(local, body.size(), style_.bold, cjk_, s_.runs);
     rtl_ = paragraphIsRtl(local);
     if (style_.maxWidth <= 0.0f || body.empty()) {
-      out.push_back(line(body, 0, body.size(), p.start));
+      line(body, 0, body.size(), p.start);
       return;
     }
-    Shaped whole = shape(body, runs_, pixels_, style_.language, 0);
+    TextLine& whole = s_.whole;
+    shape(body, s_.runs, pixels_, style_.language, 0, whole);
     if (whole.width <= style_.maxWidth) {
-      for (PositionedGlyph& g : whole.glyphs) g.cluster += static_cast<std::uint32_t>(p.start);
-      out.push_back(finish(whole));
+      TextLine& l = nextLine();
+      l.glyphs.assign(whole.glyphs.begin(), whole.glyphs.end());
+      for (PositionedGlyph& g : l.glyphs) g.cluster += static_cast<std::uint32_t>(p.start);
+      l.width = whole.width;
+      l.ascent = whole.ascent;
+      l.descent = whole.descent;
       return;
     }
     // Advance of each character, from the clusters of the whole paragraph.
     std::map<std::size_t, float> advance;
     measure(whole, advance);
-    wrap(local, body, advance, p.start, out);
+    wrap(local, body, advance, p.start);
   }
 
   bool cutWords() const { return cutWords_; }
+  std::size_t linesUsed() const { return used_; }
 
  private:
   static bool paragraphIsRtl(const std::vector<CodePoint>& chars) {
@@ -164,7 +191,7 @@ class LineBuilder {
     return false;
   }
 
-  static void measure(const Shaped& s, std::map<std::size_t, float>& advance) {
+  static void measure(const TextLine& s, std::map<std::size_t, float>& advance) {
     for (const PositionedGlyph& g : s.glyphs) advance[g.cluster] += g.advance;
   }
 
@@ -175,7 +202,7 @@ class LineBuilder {
   }
 
   void wrap(const std::vector<CodePoint>& chars, std::string_view body, const std::map<std::size_t, float>& advance,
-            std::size_t base, std::vector<TextLine>& out) {
+            std::size_t base) {
     // Where a line may begin: after spaces, around CJK characters (minding the characters that
     // cannot start or end a line), and at the start of a Thai word.
     const std::vector<std::size_t> thaiWords = thaiWordStarts(chars);
@@ -202,7 +229,7 @@ class LineBuilder {
     for (std::size_t unitEnd : breaks) {
       const float unitWidth = widthOf(advance, unitStart, trimmedEnd(unitStart, unitEnd));
       if (lineWidth > 0.0f && lineWidth + unitWidth > limit) {
-        out.push_back(line(body, lineStart, trimmedEnd(lineStart, unitStart), base));
+        line(body, lineStart, trimmedEnd(lineStart, unitStart), base);
         lineStart = unitStart;
         lineWidth = 0.0f;
       }
@@ -216,7 +243,7 @@ class LineBuilder {
                             in(cp.value, 0x093A, 0x094F) || in(cp.value, 0x0962, 0x0963);
           if (w > 0.0f && w + a > limit && !mark && cp.offset > lineStart) {
             cutWords_ = true;
-            out.push_back(line(body, lineStart, cp.offset, base));
+            line(body, lineStart, cp.offset, base);
             lineStart = cp.offset;
             w = 0.0f;
           }
@@ -228,31 +255,32 @@ class LineBuilder {
       }
       unitStart = unitEnd;
     }
-    out.push_back(line(body, lineStart, trimmedEnd(lineStart, body.size()), base));
+    line(body, lineStart, trimmedEnd(lineStart, body.size()), base);
   }
 
-  TextLine line(std::string_view body, std::size_t from, std::size_t to, std::size_t base) {
-    std::vector<FaceRun> runs = runsOf(runs_, from, to);
-    if (runs.empty() && !runs_.empty()) runs.push_back({0, 0, runs_.front().face});
-    const Shaped s = shape(body.substr(from, to - from), runs, pixels_, style_.language, base + from);
-    return finish(s);
-  }
-
-  TextLine finish(const Shaped& s) const {
-    TextLine l;
-    l.glyphs = s.glyphs;
-    l.width = s.width;
-    l.ascent = s.ascent;
-    l.descent = s.descent;
+  // The layout's next line, emptied; lines kept from an earlier layout keep their room.
+  TextLine& nextLine() {
+    if (used_ == lines_.size()) lines_.emplace_back();
+    TextLine& l = lines_[used_++];
+    l.glyphs.clear();
+    l.width = l.ascent = l.descent = l.height = 0.0f;
     l.rightToLeft = rtl_;
     return l;
   }
 
-  const std::string& text_;
+  void line(std::string_view body, std::size_t from, std::size_t to, std::size_t base) {
+    std::vector<FaceRun>& runs = s_.lineRuns;
+    runsOf(s_.runs, from, to, runs);
+    if (runs.empty() && !s_.runs.empty()) runs.push_back({0, 0, s_.runs.front().face});
+    shape(body.substr(from, to - from), runs, pixels_, style_.language, base + from, nextLine());
+  }
+
   const TextStyle& style_;
   int pixels_;
   FontFamily cjk_;
-  std::vector<FaceRun> runs_;
+  Scratch& s_;
+  std::vector<TextLine>& lines_;
+  std::size_t used_ = 0;
   bool rtl_ = false;
   bool cutWords_ = false;
 };
@@ -262,28 +290,38 @@ class LineBuilder {
 std::uint64_t layoutsMade() { return layoutCounter; }
 
 TextLayout layoutText(std::string_view raw, const TextStyle& style) {
-  ++layoutCounter;
   TextLayout layout;
+  layoutText(raw, style, layout);
+  return layout;
+}
+
+void layoutText(std::string_view raw, const TextStyle& style, TextLayout& layout) {
+  ++layoutCounter;
+  Scratch& s = scratch();
   const int pixels = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 1, 512);
   layout.pixelSize = static_cast<float>(pixels);
-  std::string text = sanitizeUtf8(raw);
-  std::erase(text, '\r');
-  const std::vector<CodePoint> chars = decodeUtf8(text);
-  const FontFamily cjk = cjkFamilyFor(style.language, chars);
+  layout.width = layout.height = 0.0f;
+  sanitizeUtf8(raw, s.text);
+  std::erase(s.text, '\r');
+  decodeUtf8(s.text, s.chars);
+  const FontFamily cjk = cjkFamilyFor(style.language, s.chars);
 
-  std::vector<Paragraph> paragraphs(1, Paragraph{0, 0, {}});
-  for (const CodePoint& cp : chars) {
+  s.paragraphs.clear();
+  s.paragraphs.push_back({0, 0, 0, 0});
+  for (std::size_t i = 0; i < s.chars.size(); ++i) {
+    const CodePoint& cp = s.chars[i];
     if (cp.value == '\n') {
-      paragraphs.back().end = cp.offset;
-      paragraphs.push_back({cp.offset + 1, cp.offset + 1, {}});
+      s.paragraphs.back().end = cp.offset;
+      s.paragraphs.push_back({cp.offset + 1, cp.offset + 1, i + 1, i + 1});
     } else {
-      paragraphs.back().chars.push_back(cp);
+      s.paragraphs.back().lastChar = i + 1;
     }
   }
-  paragraphs.back().end = text.size();
+  s.paragraphs.back().end = s.text.size();
 
-  LineBuilder builder(text, style, pixels, cjk);
-  for (const Paragraph& p : paragraphs) builder.paragraph(p, layout.lines);
+  LineBuilder builder(style, pixels, cjk, s, layout.lines);
+  for (const Paragraph& p : s.paragraphs) builder.paragraph(p);
+  layout.lines.resize(builder.linesUsed());
   layout.cutWords = builder.cutWords();
   // Empty lines keep the height of the text's main face.
   const FontFace* sans = FontCatalog::instance().face(FontFamily::Sans, style.bold);
@@ -302,7 +340,6 @@ TextLayout layoutText(std::string_view raw, const TextStyle& style) {
     layout.width = std::max(layout.width, l.width);
     layout.height += l.height;
   }
-  return layout;
 }
 
 }  // namespace engine::text

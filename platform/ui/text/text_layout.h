@@ -51,8 +51,12 @@ struct TextStyle {
 };
 
 // Lays out UTF-8 text: paragraphs at '\n', bidirectional runs in visual order, scripts set in
-// their Noto faces with fallback per character, shaped by HarfBuzz through libraqm.
+// their Noto faces with fallback per character, shaped by HarfBuzz through libraqm (a line of plain
+// Latin in one face straight through HarfBuzz, to the same glyphs; see direct_shaping.h).
 TextLayout layoutText(std::string_view text, const TextStyle& style);
+// The same into `layout`, whose lines keep their room: laying out a text like the one it holds
+// (a score counting up) allocates nothing.
+void layoutText(std::string_view text, const TextStyle& style, TextLayout& layout);
 
 // Layouts made since the process started; a label that keeps its text makes no new one.
 std::uint64_t layoutsMade();

@@ -60,6 +60,12 @@ void appendUtf8(std::string& out, char32_t c) {
 
 std::vector<CodePoint> decodeUtf8(std::string_view text) {
   std::vector<CodePoint> out;
+  decodeUtf8(text, out);
+  return out;
+}
+
+void decodeUtf8(std::string_view text, std::vector<CodePoint>& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     CodePoint cp = decodeAt(text, i);
@@ -67,19 +73,27 @@ std::vector<CodePoint> decodeUtf8(std::string_view text) {
     out.push_back(cp);
     i += cp.length;
   }
-  return out;
 }
 
 std::string sanitizeUtf8(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (const CodePoint& cp : decodeUtf8(text)) {
-    if (cp.value == kReplacement && !(cp.length == 3 && text.substr(cp.offset, 3) == "\xEF\xBF\xBD"))
-      appendUtf8(out, kReplacement);
-    else
-      out.append(text.substr(cp.offset, cp.length));
-  }
+  sanitizeUtf8(text, out);
   return out;
+}
+
+void sanitizeUtf8(std::string_view text, std::string& out) {
+  out.clear();
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const CodePoint cp = decodeAt(text, i);
+    if (cp.length == 0) {
+      appendUtf8(out, kReplacement);
+      i += 1;
+    } else {
+      out.append(text.substr(cp.offset, cp.length));
+      i += cp.length;
+    }
+  }
 }
 
 }  // namespace engine::text

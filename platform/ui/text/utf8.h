@@ -15,8 +15,12 @@ struct CodePoint {
 
 // Decodes UTF-8; every malformed byte becomes U+FFFD of length 1.
 std::vector<CodePoint> decodeUtf8(std::string_view text);
+// The same into `out`, whose capacity is kept.
+void decodeUtf8(std::string_view text, std::vector<CodePoint>& out);
 // The text with every malformed sequence replaced by U+FFFD, so that shaping never sees one.
 std::string sanitizeUtf8(std::string_view text);
+// The same into `out`, whose capacity is kept.
+void sanitizeUtf8(std::string_view text, std::string& out);
 void appendUtf8(std::string& out, char32_t c);
 
 }  // namespace engine::text
