@@ -181,6 +181,15 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
   resources_->sweep();
 }
 
+void GlRenderer::prime(glm::ivec2 drawable) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl_.Viewport(0, 0, drawable.x, drawable.y);
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_.Flush();
+}
+
 void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
   // Behind the opaque meshes it fills only what they left at the far plane.
   if (behindMeshes) {
@@ -237,6 +246,16 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
     groups_[it->second].draws.push_back(&d);
   }
   const auto groups = std::span(groups_).first(groupCount_);
+  // Near to far, within each mesh and between meshes by their nearest draw: the depth test
+  // then turns away the hidden pixels of what lies behind before they are shaded.
+  const auto depth = [&](const MeshDraw* d) {
+    return glm::dot(glm::vec3(d->model[3]) - scene.cameraPosition, scene.cameraForward);
+  };
+  for (Group& g : groups)
+    std::sort(g.draws.begin(), g.draws.end(),
+              [&](const MeshDraw* a, const MeshDraw* b) { return depth(a) < depth(b); });
+  std::sort(groups.begin(), groups.end(),
+            [&](const Group& a, const Group& b) { return depth(a.draws.front()) < depth(b.draws.front()); });
   instances_.clear();
   const auto addInstance = [&](const MeshDraw& d) {
     const float* m = glm::value_ptr(d.model);

@@ -43,6 +43,10 @@ class GlRenderer {
   // bottom row 0), RGBA, into `out`.
   void readCanvasRows(int first, int rows, std::uint8_t* out);
   void finish() { gl_.Finish(); }
+  // Clears the whole framebuffer, colour and depth, and sends it to the driver without waiting:
+  // a software driver's raster threads then take the buffers' first page faults while the
+  // caller goes on loading, instead of during the first frame.
+  void prime(glm::ivec2 drawable);
   const std::string& description() const { return description_; }
 
  private:
