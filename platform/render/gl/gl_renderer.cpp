@@ -146,18 +146,14 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Disable(GL_CULL_FACE);
-  // The background covers the canvas: only the bars around it need clearing, and the depth
-  // only where meshes are drawn.
-  GLbitfield clear = scene.hasCamera ? GL_DEPTH_BUFFER_BIT : 0;
-  if (viewport_ != glm::ivec4(0, 0, drawable.x, drawable.y)) {
-    gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    clear |= GL_COLOR_BUFFER_BIT;
-  }
+  // The background covers the canvas: only the bars around it need their colour cleared (a
+  // software driver fills every cleared pixel), and the depth only where meshes are drawn.
   const std::optional<std::size_t> cover = coveringQuad(ui);
-  if (cover) clear &= ~GLbitfield{GL_DEPTH_BUFFER_BIT};
-  gl_.Viewport(0, 0, drawable.x, drawable.y);
-  gl_.DepthMask(GL_TRUE);
-  if (clear) gl_.Clear(clear);
+  clearBars(drawable);
+  if (scene.hasCamera && !cover) {
+    gl_.DepthMask(GL_TRUE);
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  }
   gl_.Viewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
   if (cover) {
     // A screen that hides the scene: its colour is cleared in, and nothing under it is drawn.
@@ -179,6 +175,22 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
   drawUi(ui, cover ? *cover + 1 : 0);
   gl_.BindVertexArray(0);
   resources_->sweep();
+}
+
+void GlRenderer::clearBars(glm::ivec2 drawable) {
+  const int x = viewport_.x, y = viewport_.y, right = viewport_.x + viewport_.z, top = viewport_.y + viewport_.w;
+  const glm::ivec4 bars[] = {{0, 0, x, drawable.y},
+                             {right, 0, drawable.x - right, drawable.y},
+                             {x, 0, viewport_.z, y},
+                             {x, top, viewport_.z, drawable.y - top}};
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.Enable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& bar : bars) {
+    if (bar.z <= 0 || bar.w <= 0) continue;
+    gl_.Scissor(bar.x, bar.y, bar.z, bar.w);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+  }
+  gl_.Disable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::prime(glm::ivec2 drawable) {

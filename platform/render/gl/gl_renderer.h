@@ -52,6 +52,8 @@ class GlRenderer {
  private:
   GlRenderer() = default;
   bool init(ProcLoader loader, const Options& options, std::string& error);
+  // Clears the letterbox bars around the canvas to black.
+  void clearBars(glm::ivec2 drawable);
   void drawBackground(const RenderList& scene, bool behindMeshes);
   void drawMeshes(const RenderList& scene);
   void drawSprites(const RenderList& scene);
