@@ -66,8 +66,8 @@ class GlRenderer {
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
   GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0;
-  // By UiQuadKind: shape, glyph, picture.
-  GLuint uiPrograms_[3] = {0, 0, 0};
+  // The UI's shapes, and its textured quads: pictures and glyphs.
+  GLuint uiPrograms_[2] = {0, 0};
   GLuint emptyVao_ = 0, spriteVao_ = 0, uiVao_ = 0;
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;

@@ -198,9 +198,10 @@ void main() {
 }
 )";
 
-// One fragment shader for each kind of UI quad: a software driver runs every branch of a
-// shader for every pixel, so one shader for all three would pay for both textures and the
-// rounded shape at each.
+// A fragment shader for the UI's rounded shapes and one for its textured quads (pictures, and
+// glyphs from the atlas, which is sampled as white with its coverage for alpha): a software
+// driver runs every branch of a shader for every pixel, so one shader for all would pay for
+// the texture and the rounded shape at each.
 const char* const kUiShapeFragment = R"(
 in vec4 vColor;
 in vec2 vLocal;
@@ -214,17 +215,6 @@ void main() {
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
   float edge = max(vShape.w, uPixel);
   float a = vColor.a * (1.0 - smoothstep(-edge * 0.5, edge * 0.5, d));
-  fragColor = vec4(vColor.rgb * a, a);
-}
-)";
-
-const char* const kUiGlyphFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uAtlas;
-out vec4 fragColor;
-void main() {
-  float a = vColor.a * texture(uAtlas, vUv).r;
   fragColor = vec4(vColor.rgb * a, a);
 }
 )";
