@@ -25,6 +25,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, cons
   options.gles = w->window_->gles();
   w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
   if (!w->renderer_) return nullptr;
+  w->renderer_->prime(w->window_->drawableSize());
   w->events_ = std::make_unique<SdlEvents>(*w->window_, ui);
   return w;
 }

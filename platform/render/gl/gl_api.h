@@ -79,7 +79,8 @@ namespace engine::gl {
   X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                       \
   X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                               \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                         \
-  X(PFNGLFINISHPROC, Finish)
+  X(PFNGLFINISHPROC, Finish)                                                 \
+  X(PFNGLFLUSHPROC, Flush)
 
 struct Api {
 #define RINGFALL_GL_DECLARE(type, name) type name = nullptr;

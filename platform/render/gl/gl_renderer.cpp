@@ -89,8 +89,7 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
         ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
         ProgramSource{&spriteProgram_, shaders::kSpriteVertex, shaders::kSpriteFragment},
         ProgramSource{&uiPrograms_[0], shaders::kUiVertex, shaders::kUiShapeFragment},
-        ProgramSource{&uiPrograms_[1], shaders::kUiVertex, shaders::kUiGlyphFragment},
-        ProgramSource{&uiPrograms_[2], shaders::kUiVertex, shaders::kUiPictureFragment}}) {
+        ProgramSource{&uiPrograms_[1], shaders::kUiVertex, shaders::kUiPictureFragment}}) {
     *p.out = buildProgram(gl_, p.vs, p.fs, gles_, error);
     if (!*p.out) return false;
   }
@@ -130,7 +129,7 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
 GlRenderer::~GlRenderer() {
   if (!gl_.DeleteProgram) return;
   resources_.reset();
-  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1], uiPrograms_[2]})
+  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1]})
     if (p) gl_.DeleteProgram(p);
   for (GLuint b : {instanceBuffer_, spriteBuffer_, uiBuffer_})
     if (b) gl_.DeleteBuffers(1, &b);
@@ -146,18 +145,14 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Disable(GL_CULL_FACE);
-  // The background covers the canvas: only the bars around it need clearing, and the depth
-  // only where meshes are drawn.
-  GLbitfield clear = scene.hasCamera ? GL_DEPTH_BUFFER_BIT : 0;
-  if (viewport_ != glm::ivec4(0, 0, drawable.x, drawable.y)) {
-    gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    clear |= GL_COLOR_BUFFER_BIT;
-  }
+  // The background covers the canvas: only the bars around it need their colour cleared (a
+  // software driver fills every cleared pixel), and the depth only where meshes are drawn.
   const std::optional<std::size_t> cover = coveringQuad(ui);
-  if (cover) clear &= ~GLbitfield{GL_DEPTH_BUFFER_BIT};
-  gl_.Viewport(0, 0, drawable.x, drawable.y);
-  gl_.DepthMask(GL_TRUE);
-  if (clear) gl_.Clear(clear);
+  clearBars(drawable);
+  if (scene.hasCamera && !cover) {
+    gl_.DepthMask(GL_TRUE);
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  }
   gl_.Viewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
   if (cover) {
     // A screen that hides the scene: its colour is cleared in, and nothing under it is drawn.
@@ -179,6 +174,31 @@ void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const Cover
   drawUi(ui, cover ? *cover + 1 : 0);
   gl_.BindVertexArray(0);
   resources_->sweep();
+}
+
+void GlRenderer::clearBars(glm::ivec2 drawable) {
+  const int x = viewport_.x, y = viewport_.y, right = viewport_.x + viewport_.z, top = viewport_.y + viewport_.w;
+  const glm::ivec4 bars[] = {{0, 0, x, drawable.y},
+                             {right, 0, drawable.x - right, drawable.y},
+                             {x, 0, viewport_.z, y},
+                             {x, top, viewport_.z, drawable.y - top}};
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.Enable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& bar : bars) {
+    if (bar.z <= 0 || bar.w <= 0) continue;
+    gl_.Scissor(bar.x, bar.y, bar.z, bar.w);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+  }
+  gl_.Disable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::prime(glm::ivec2 drawable) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl_.Viewport(0, 0, drawable.x, drawable.y);
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_.Flush();
 }
 
 void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
@@ -237,6 +257,16 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
     groups_[it->second].draws.push_back(&d);
   }
   const auto groups = std::span(groups_).first(groupCount_);
+  // Near to far, within each mesh and between meshes by their nearest draw: the depth test
+  // then turns away the hidden pixels of what lies behind before they are shaded.
+  const auto depth = [&](const MeshDraw* d) {
+    return glm::dot(glm::vec3(d->model[3]) - scene.cameraPosition, scene.cameraForward);
+  };
+  for (Group& g : groups)
+    std::sort(g.draws.begin(), g.draws.end(),
+              [&](const MeshDraw* a, const MeshDraw* b) { return depth(a) < depth(b); });
+  std::sort(groups.begin(), groups.end(),
+            [&](const Group& a, const Group& b) { return depth(a.draws.front()) < depth(b.draws.front()); });
   instances_.clear();
   const auto addInstance = [&](const MeshDraw& d) {
     const float* m = glm::value_ptr(d.model);
@@ -353,6 +383,11 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Sampled as white with the coverage for alpha, so glyphs share the pictures' shader.
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
@@ -371,21 +406,24 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
   if (ui.quads.size() <= firstQuad) return;
   const glm::vec2 canvas = canvasSize();
   const float pixel = canvas.y / static_cast<float>(viewport_.w);
-  // Vertices, and where the picture changes.
+  // Vertices, and where the program or the texture changes.
   struct Range {
     GLint first;
     GLsizei count;
-    UiQuadKind kind;
-    GLuint picture;
+    bool textured;
+    GLuint texture;
   };
   std::vector<Range> ranges;
   uiVertices_.clear();
   for (const UiQuad& q : std::span(ui.quads).subspan(firstQuad)) {
-    GLuint picture = 0;
+    GLuint texture = 0;
     if (q.kind == UiQuadKind::Picture) {
-      picture = resources_->texture(q.picture);
-      if (!picture) continue;
+      texture = resources_->texture(q.picture);
+      if (!texture) continue;
+    } else if (q.kind == UiQuadKind::Glyph) {
+      texture = atlasTexture_;
     }
+    const bool textured = q.kind != UiQuadKind::Shape;
     // Shapes grow by their soft edge so the fade has room; their shape stays the asked one.
     const float grow = q.kind == UiQuadKind::Shape ? q.softness * 0.5f + pixel * 1.5f : 0.0f;
     const glm::vec2 lo = q.min - grow, hi = q.max + grow;
@@ -395,8 +433,8 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
       uiVertices_.insert(uiVertices_.end(), {x, y, u, v, q.color.r, q.color.g, q.color.b, q.color.a, x - centre.x,
                                              y - centre.y, half.x, half.y, q.radius, q.softness, kind});
     };
-    if (ranges.empty() || ranges.back().kind != q.kind || ranges.back().picture != picture) {
-      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, q.kind, picture});
+    if (ranges.empty() || ranges.back().textured != textured || ranges.back().texture != texture) {
+      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, textured, texture});
     }
     // uv: top left at uvMin, bottom right at uvMax.
     vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
@@ -417,24 +455,19 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
   gl_.UseProgram(uiPrograms_[0]);
   gl_.Uniform1f(uniform(gl_, uiPrograms_[0], "uPixel"), pixel);
   gl_.UseProgram(uiPrograms_[1]);
-  gl_.Uniform1i(uniform(gl_, uiPrograms_[1], "uAtlas"), 0);
-  gl_.UseProgram(uiPrograms_[2]);
-  gl_.Uniform1i(uniform(gl_, uiPrograms_[2], "uPicture"), 1);
+  gl_.Uniform1i(uniform(gl_, uiPrograms_[1], "uPicture"), 0);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.BindVertexArray(uiVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
-  gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
-  gl_.ActiveTexture(GL_TEXTURE1);
-  GLuint program = uiPrograms_[2];
+  GLuint program = uiPrograms_[1], texture = 0;
   for (const Range& r : ranges) {
-    const GLuint wanted = uiPrograms_[static_cast<int>(r.kind)];
+    const GLuint wanted = uiPrograms_[r.textured ? 1 : 0];
     if (wanted != program) gl_.UseProgram(program = wanted);
-    if (r.kind == UiQuadKind::Picture) gl_.BindTexture(GL_TEXTURE_2D, r.picture);
+    if (r.textured && r.texture != texture) gl_.BindTexture(GL_TEXTURE_2D, texture = r.texture);
     gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
   }
-  gl_.ActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::readCanvasRows(int first, int rows, std::uint8_t* out) {

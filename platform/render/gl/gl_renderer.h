@@ -43,11 +43,17 @@ class GlRenderer {
   // bottom row 0), RGBA, into `out`.
   void readCanvasRows(int first, int rows, std::uint8_t* out);
   void finish() { gl_.Finish(); }
+  // Clears the whole framebuffer, colour and depth, and sends it to the driver without waiting:
+  // a software driver's raster threads then take the buffers' first page faults while the
+  // caller goes on loading, instead of during the first frame.
+  void prime(glm::ivec2 drawable);
   const std::string& description() const { return description_; }
 
  private:
   GlRenderer() = default;
   bool init(ProcLoader loader, const Options& options, std::string& error);
+  // Clears the letterbox bars around the canvas to black.
+  void clearBars(glm::ivec2 drawable);
   void drawBackground(const RenderList& scene, bool behindMeshes);
   void drawMeshes(const RenderList& scene);
   void drawSprites(const RenderList& scene);
@@ -60,8 +66,8 @@ class GlRenderer {
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
   GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0;
-  // By UiQuadKind: shape, glyph, picture.
-  GLuint uiPrograms_[3] = {0, 0, 0};
+  // The UI's shapes, and its textured quads: pictures and glyphs.
+  GLuint uiPrograms_[2] = {0, 0};
   GLuint emptyVao_ = 0, spriteVao_ = 0, uiVao_ = 0;
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;

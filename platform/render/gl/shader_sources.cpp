@@ -15,11 +15,17 @@ layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aMaterial;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec2 uFog;
 out vec3 vWorld;
 out vec3 vLocal;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vMaterial;
+// How far into the fog, along the view axis: affine in the world position, so exact when
+// interpolated, and the pixels need not work it out.
+out float vFogDepth;
 void main() {
   vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -28,6 +34,7 @@ void main() {
   vColor = aColor;
   vMaterial = aMaterial;
   gl_Position = uViewProjection * world;
+  vFogDepth = (dot(world.xyz - uCameraPosition, uCameraForward) - uFog.x) / max(uFog.y - uFog.x, 1e-6);
 }
 )";
 
@@ -37,8 +44,8 @@ in vec3 vLocal;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vMaterial;
+in float vFogDepth;
 uniform vec3 uCameraPosition;
-uniform vec3 uCameraForward;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -93,8 +100,7 @@ void main() {
   lit += ambient * base * rim * 0.35;
   vec3 color = mix(lit, base, clamp(vMaterial.y, 0.0, 1.0));
   if (uFog.y > uFog.x) {
-    float depth = dot(vWorld - uCameraPosition, uCameraForward);
-    float f = clamp((depth - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    float f = clamp(vFogDepth, 0.0, 1.0);
     float t = clamp((gl_FragCoord.y - uViewport.y) / uViewport.w, 0.0, 1.0);
     color = mix(color, mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, t), f * f);
   }
@@ -192,9 +198,10 @@ void main() {
 }
 )";
 
-// One fragment shader for each kind of UI quad: a software driver runs every branch of a
-// shader for every pixel, so one shader for all three would pay for both textures and the
-// rounded shape at each.
+// A fragment shader for the UI's rounded shapes and one for its textured quads (pictures, and
+// glyphs from the atlas, which is sampled as white with its coverage for alpha): a software
+// driver runs every branch of a shader for every pixel, so one shader for all would pay for
+// the texture and the rounded shape at each.
 const char* const kUiShapeFragment = R"(
 in vec4 vColor;
 in vec2 vLocal;
@@ -208,17 +215,6 @@ void main() {
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
   float edge = max(vShape.w, uPixel);
   float a = vColor.a * (1.0 - smoothstep(-edge * 0.5, edge * 0.5, d));
-  fragColor = vec4(vColor.rgb * a, a);
-}
-)";
-
-const char* const kUiGlyphFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uAtlas;
-out vec4 fragColor;
-void main() {
-  float a = vColor.a * texture(uAtlas, vUv).r;
   fragColor = vec4(vColor.rgb * a, a);
 }
 )";

@@ -12,7 +12,6 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiShapeFragment;
-extern const char* const kUiGlyphFragment;
 extern const char* const kUiPictureFragment;
 
 }  // namespace engine::gl::shaders
