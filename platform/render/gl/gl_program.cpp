@@ -6,11 +6,11 @@
 namespace engine::gl {
 namespace {
 
-GLuint compile(const Api& gl, GLenum kind, const char* body, bool gles, std::string& error) {
+GLuint compile(const Api& gl, GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   const char* header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-  const char* sources[] = {header, body};
+  const char* sources[] = {header, defines, body};
   GLuint shader = gl.CreateShader(kind);
-  gl.ShaderSource(shader, 2, sources, nullptr);
+  gl.ShaderSource(shader, 3, sources, nullptr);
   gl.CompileShader(shader);
   GLint ok = 0;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -28,10 +28,11 @@ GLuint compile(const Api& gl, GLenum kind, const char* body, bool gles, std::str
 
 }  // namespace
 
-GLuint buildProgram(const Api& gl, const char* vertexBody, const char* fragmentBody, bool gles, std::string& error) {
-  GLuint vs = compile(gl, GL_VERTEX_SHADER, vertexBody, gles, error);
+GLuint buildProgram(const Api& gl, const char* vertexBody, const char* fragmentBody, bool gles, std::string& error,
+                    const char* defines) {
+  GLuint vs = compile(gl, GL_VERTEX_SHADER, vertexBody, gles, defines, error);
   if (!vs) return 0;
-  GLuint fs = compile(gl, GL_FRAGMENT_SHADER, fragmentBody, gles, error);
+  GLuint fs = compile(gl, GL_FRAGMENT_SHADER, fragmentBody, gles, defines, error);
   if (!fs) {
     gl.DeleteShader(vs);
     return 0;

@@ -51,6 +51,11 @@ void upload(const Api& gl, GLuint buffer, const std::vector<float>& data) {
   gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
 }
 
+// The mesh shader variant a draw needs: only what its material uses.
+int meshVariant(const MeshDraw& d) {
+  return (d.pattern != SurfacePattern::Plain ? 1 : 0) | (d.shininess > 0.0f ? 2 : 0);
+}
+
 void attribute(const Api& gl, GLuint loc, int count, int stride, int offset) {
   gl.EnableVertexAttribArray(loc);
   gl.VertexAttribPointer(loc, count, GL_FLOAT, GL_FALSE, stride * static_cast<int>(sizeof(float)),
@@ -84,9 +89,14 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
     const char* vs;
     const char* fs;
   };
+  static const char* const kMeshDefines[kMeshVariants] = {"", "#define PATTERN\n", "#define SHINY\n",
+                                                          "#define PATTERN\n#define SHINY\n"};
+  for (int v = 0; v < kMeshVariants; ++v) {
+    meshPrograms_[v] = buildProgram(gl_, shaders::kMeshVertex, shaders::kMeshFragment, gles_, error, kMeshDefines[v]);
+    if (!meshPrograms_[v]) return false;
+  }
   for (const ProgramSource& p :
-       {ProgramSource{&meshProgram_, shaders::kMeshVertex, shaders::kMeshFragment},
-        ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
+       {ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
         ProgramSource{&spriteProgram_, shaders::kSpriteVertex, shaders::kSpriteFragment},
         ProgramSource{&uiPrograms_[0], shaders::kUiVertex, shaders::kUiShapeFragment},
         ProgramSource{&uiPrograms_[1], shaders::kUiVertex, shaders::kUiPictureFragment}}) {
@@ -129,7 +139,9 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
 GlRenderer::~GlRenderer() {
   if (!gl_.DeleteProgram) return;
   resources_.reset();
-  for (GLuint p : {meshProgram_, backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1]})
+  for (GLuint p : meshPrograms_)
+    if (p) gl_.DeleteProgram(p);
+  for (GLuint p : {backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1]})
     if (p) gl_.DeleteProgram(p);
   for (GLuint b : {instanceBuffer_, spriteBuffer_, uiBuffer_})
     if (b) gl_.DeleteBuffers(1, &b);
@@ -242,15 +254,19 @@ void GlRenderer::pointInstances(std::size_t firstInstance) {
 }
 
 void GlRenderer::drawMeshes(const RenderList& scene) {
-  // Opaque draws grouped by mesh, in the order each mesh first appears; then the transparent
-  // ones one by one, far to near.
+  // Opaque draws grouped by mesh and shader variant; then the transparent ones one by one, far
+  // to near.
   groupOf_.clear();
   groupCount_ = 0;
+  unsigned used = 0;
   for (const MeshDraw& d : scene.opaque) {
-    auto [it, added] = groupOf_.try_emplace(d.mesh.get(), groupCount_);
+    const int variant = meshVariant(d);
+    used |= 1u << variant;
+    auto [it, added] = groupOf_.try_emplace(GroupKey{d.mesh.get(), variant}, groupCount_);
     if (added) {
       if (groupCount_ == groups_.size()) groups_.emplace_back();
       groups_[groupCount_].mesh = &d.mesh;
+      groups_[groupCount_].variant = variant;
       groups_[groupCount_].draws.clear();
       ++groupCount_;
     }
@@ -279,35 +295,30 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   };
   for (const Group& g : groups)
     for (const MeshDraw* d : g.draws) addInstance(*d);
-  for (const MeshDraw& d : scene.transparent) addInstance(d);
+  for (const MeshDraw& d : scene.transparent) {
+    addInstance(d);
+    used |= 1u << meshVariant(d);
+  }
   if (instances_.empty()) {
     drawBackground(scene, false);
     return;
   }
   upload(gl_, instanceBuffer_, instances_);
-
-  gl_.UseProgram(meshProgram_);
-  setMat4(gl_, meshProgram_, "uViewProjection", scene.projection * scene.view);
-  setVec3(gl_, meshProgram_, "uCameraPosition", scene.cameraPosition);
-  setVec3(gl_, meshProgram_, "uCameraForward", scene.cameraForward);
-  setVec3(gl_, meshProgram_, "uLightDirection", glm::normalize(scene.lightDirection));
-  setVec3(gl_, meshProgram_, "uLightColor", scene.lightColor);
-  setVec3(gl_, meshProgram_, "uAmbientSky", scene.ambientSky);
-  setVec3(gl_, meshProgram_, "uAmbientGround", scene.ambientGround);
-  setVec4(gl_, meshProgram_, "uBackgroundTop", scene.backgroundTop);
-  setVec4(gl_, meshProgram_, "uBackgroundBottom", scene.backgroundBottom);
-  gl_.Uniform2f(uniform(gl_, meshProgram_, "uFog"), scene.fogStart, scene.fogEnd);
-  gl_.Uniform4f(uniform(gl_, meshProgram_, "uViewport"), static_cast<float>(viewport_.x),
-                static_cast<float>(viewport_.y), static_cast<float>(viewport_.z), static_cast<float>(viewport_.w));
+  setMeshUniforms(scene, used);
 
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LESS);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
+  GLuint program = 0;
+  const auto useVariant = [&](int variant) {
+    if (meshPrograms_[variant] != program) gl_.UseProgram(program = meshPrograms_[variant]);
+  };
   std::size_t first = 0;
   for (const Group& g : groups) {
     const GpuMesh* mesh = resources_->mesh(*g.mesh, instanceBuffer_);
     if (mesh) {
+      useVariant(g.variant);
       gl_.BindVertexArray(mesh->vao);
       pointInstances(first);
       gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -317,12 +328,13 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   }
   drawBackground(scene, true);
   if (!scene.transparent.empty()) {
-    gl_.UseProgram(meshProgram_);
+    program = 0;
     gl_.Enable(GL_BLEND);
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);
     for (const MeshDraw& d : scene.transparent) {
       if (const GpuMesh* mesh = resources_->mesh(d.mesh, instanceBuffer_)) {
+        useVariant(meshVariant(d));
         gl_.BindVertexArray(mesh->vao);
         pointInstances(first);
         gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
@@ -330,6 +342,26 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
       ++first;
     }
     gl_.DepthMask(GL_TRUE);
+  }
+}
+
+void GlRenderer::setMeshUniforms(const RenderList& scene, unsigned used) {
+  for (int v = 0; v < kMeshVariants; ++v) {
+    if (!(used & (1u << v))) continue;
+    const GLuint p = meshPrograms_[v];
+    gl_.UseProgram(p);
+    setMat4(gl_, p, "uViewProjection", scene.projection * scene.view);
+    setVec3(gl_, p, "uCameraPosition", scene.cameraPosition);
+    setVec3(gl_, p, "uCameraForward", scene.cameraForward);
+    setVec3(gl_, p, "uLightDirection", glm::normalize(scene.lightDirection));
+    setVec3(gl_, p, "uLightColor", scene.lightColor);
+    setVec3(gl_, p, "uAmbientSky", scene.ambientSky);
+    setVec3(gl_, p, "uAmbientGround", scene.ambientGround);
+    setVec4(gl_, p, "uBackgroundTop", scene.backgroundTop);
+    setVec4(gl_, p, "uBackgroundBottom", scene.backgroundBottom);
+    gl_.Uniform2f(uniform(gl_, p, "uFog"), scene.fogStart, scene.fogEnd);
+    gl_.Uniform4f(uniform(gl_, p, "uViewport"), static_cast<float>(viewport_.x), static_cast<float>(viewport_.y),
+                  static_cast<float>(viewport_.z), static_cast<float>(viewport_.w));
   }
 }
 

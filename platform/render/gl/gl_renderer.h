@@ -60,12 +60,17 @@ class GlRenderer {
   void drawUi(const UiDrawList& ui, std::size_t firstQuad);
   void uploadAtlas(const CoverageImage& atlas);
   void pointInstances(std::size_t firstInstance);
+  // Sets the frame's uniforms on each mesh variant in `used` (a mask of variants).
+  void setMeshUniforms(const RenderList& scene, unsigned used);
 
   Api gl_;
   bool gles_ = false;
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
-  GLuint meshProgram_ = 0, backgroundProgram_ = 0, spriteProgram_ = 0;
+  // The mesh program in its variants by what a material uses: bit 0 a pattern, bit 1 a highlight.
+  static constexpr int kMeshVariants = 4;
+  GLuint meshPrograms_[kMeshVariants] = {0, 0, 0, 0};
+  GLuint backgroundProgram_ = 0, spriteProgram_ = 0;
   // The UI's shapes, and its textured quads: pictures and glyphs.
   GLuint uiPrograms_[2] = {0, 0};
   GLuint emptyVao_ = 0, spriteVao_ = 0, uiVao_ = 0;
@@ -75,14 +80,26 @@ class GlRenderer {
 
   glm::ivec4 viewport_{0};
 
-  // The opaque draws of a frame grouped by mesh, kept from frame to frame with their room.
+  // The opaque draws of a frame grouped by mesh and shader variant, kept from frame to frame
+  // with their room.
   struct Group {
     const MeshPtr* mesh;
+    int variant;
     std::vector<const MeshDraw*> draws;
+  };
+  struct GroupKey {
+    const Mesh* mesh;
+    int variant;
+    bool operator==(const GroupKey&) const = default;
+  };
+  struct GroupKeyHash {
+    std::size_t operator()(const GroupKey& k) const {
+      return std::hash<const Mesh*>()(k.mesh) ^ static_cast<std::size_t>(k.variant);
+    }
   };
   std::vector<Group> groups_;
   std::size_t groupCount_ = 0;
-  std::unordered_map<const Mesh*, std::size_t> groupOf_;
+  std::unordered_map<GroupKey, std::size_t, GroupKeyHash> groupOf_;
 
   std::vector<float> instances_;
   std::vector<float> spriteVertices_;

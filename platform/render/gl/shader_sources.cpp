@@ -38,6 +38,9 @@ void main() {
 }
 )";
 
+// Built in variants by what a material uses (PATTERN, SHINY defined or not): a software driver
+// runs every branch for every pixel, so a plain surface would pay for the pattern and the
+// highlight all the same.
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vLocal;
@@ -56,6 +59,7 @@ uniform vec2 uFog;
 uniform vec4 uViewport;
 out vec4 fragColor;
 
+#ifdef PATTERN
 // How much of the surface's colour its pattern takes away here: straight stripes slanted across
 // the mesh (1), circles around its Y axis (2), drawn with soft edges a pixel wide.
 float patternShade(float kind) {
@@ -68,6 +72,7 @@ float patternShade(float kind) {
   float edge = stripes ? 0.5 : 0.8;
   return smoothstep(edge - w, edge + w, t) * (stripes ? 0.7 : 0.3);
 }
+#endif
 
 // Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
 // (a software driver pays dearly for a sine per pixel).
@@ -87,14 +92,20 @@ void main() {
   // Slightly wrapped diffuse keeps the shaded sides from going flat.
   float diffuse = max((dot(n, l) + 0.15) / 1.15, 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef PATTERN
   vec3 base = vColor.rgb * (1.0 - patternShade(vMaterial.z));
+#else
+  vec3 base = vColor.rgb;
+#endif
   vec3 lit = base * (ambient + uLightColor * diffuse);
+#ifdef SHINY
   float shininess = vMaterial.x;
   if (shininess > 0.0) {
     vec3 h = normalize(l + v);
     float highlight = pow(max(dot(n, h), 0.0), shininess) * min(1.0, (shininess + 8.0) / 40.0);
     lit += uLightColor * highlight * 0.55;
   }
+#endif
   float facing = 1.0 - max(dot(n, v), 0.0);
   float rim = facing * facing * facing;
   lit += ambient * base * rim * 0.35;
