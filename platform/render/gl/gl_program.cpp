@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/gl/shader_sources.h"
+
 namespace engine::gl {
 namespace {
 
 GLuint compile(const Api& gl, GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   const char* header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-  const char* sources[] = {header, defines, body};
+  const char* common = kind == GL_FRAGMENT_SHADER ? shaders::kFragmentCommon : "";
+  const char* sources[] = {header, defines, common, body};
   GLuint shader = gl.CreateShader(kind);
-  gl.ShaderSource(shader, 3, sources, nullptr);
+  gl.ShaderSource(shader, 4, sources, nullptr);
   gl.CompileShader(shader);
   GLint ok = 0;
   gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);

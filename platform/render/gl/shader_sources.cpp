@@ -2,6 +2,17 @@
 
 namespace engine::gl::shaders {
 
+const char* const kFragmentCommon = R"(
+// Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
+// (a software driver pays dearly for a sine per pixel).
+float dither() {
+  uvec2 p = uvec2(gl_FragCoord.xy);
+  uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
+  h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
+  return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
+}
+)";
+
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -74,15 +85,6 @@ float patternShade(float kind) {
 }
 #endif
 
-// Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
-// (a software driver pays dearly for a sine per pixel).
-float dither() {
-  uvec2 p = uvec2(gl_FragCoord.xy);
-  uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
-  h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
-  return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
-}
-
 void main() {
   vec3 v = normalize(uCameraPosition - vWorld);
   vec3 n = normalize(vNormal);
@@ -145,14 +147,6 @@ void main() {
 const char* const kBackgroundFragment = R"(
 in vec3 vColor;
 out vec4 fragColor;
-// Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
-// (a software driver pays dearly for a sine per pixel).
-float dither() {
-  uvec2 p = uvec2(gl_FragCoord.xy);
-  uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
-  h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
-  return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
-}
 void main() { fragColor = vec4(vColor + dither(), 1.0); }
 )";
 
