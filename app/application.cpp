@@ -114,36 +114,43 @@ int Application::run() {
   return status;
 }
 
+// A recording's options shape the run it replays; its preferences then start in a folder of
+// their own unless one is named, so that a replay never touches a player's saves.
+bool Application::loadScript(std::optional<input_script::Script>& script) {
+  input_script::ParseResult parsed = input_script::load(*options_.inputScript);
+  if (!parsed.script) {
+    std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
+    return false;
+  }
+  script = std::move(parsed.script);
+  if (script->options.empty() || options_.dataDir) return true;
+  std::string folder = (std::filesystem::temp_directory_path() / "ringfall-replay-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) {
+    std::fprintf(stderr, "ringfall: cannot make a folder for the replay's preferences in %s\n",
+                 std::filesystem::temp_directory_path().c_str());
+    return false;
+  }
+  replayDataDir_ = folder;
+  options_.dataDir = folder;
+  return true;
+}
+
+bool Application::openRecording() {
+  std::string error;
+  recorder_ = InputRecorder::open(*options_.record, kHeadlessFrameTime, error);
+  if (!recorder_) {
+    std::fprintf(stderr, "ringfall: %s\n", error.c_str());
+    return false;
+  }
+  // A recording replays only from the seed it was made with.
+  if (!options_.seed) options_.seed = std::random_device{}();
+  return true;
+}
+
 bool Application::setUp() {
   std::optional<input_script::Script> script;
-  if (options_.inputScript) {
-    input_script::ParseResult parsed = input_script::load(*options_.inputScript);
-    if (!parsed.script) {
-      std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
-      return false;
-    }
-    script = std::move(parsed.script);
-    if (!script->options.empty() && !options_.dataDir) {
-      std::string folder = (std::filesystem::temp_directory_path() / "ringfall-replay-XXXXXX").string();
-      if (!::mkdtemp(folder.data())) {
-        std::fprintf(stderr, "ringfall: cannot make a folder for the replay's preferences in %s\n",
-                     std::filesystem::temp_directory_path().c_str());
-        return false;
-      }
-      replayDataDir_ = folder;
-      options_.dataDir = folder;
-    }
-  }
-  if (options_.record) {
-    std::string error;
-    recorder_ = InputRecorder::open(*options_.record, kHeadlessFrameTime, error);
-    if (!recorder_) {
-      std::fprintf(stderr, "ringfall: %s\n", error.c_str());
-      return false;
-    }
-    // A recording replays only from the seed it was made with.
-    if (!options_.seed) options_.seed = std::random_device{}();
-  }
+  if (options_.inputScript && !loadScript(script)) return false;
+  if (options_.record && !openRecording()) return false;
 
   // fontconfig starts and the Latin faces open on a worker thread while the window is made here.
   engine::text::FontWarmUp fonts;

@@ -21,6 +21,9 @@ class GameWindow;
 }  // namespace engine
 class InputScriptPlayer;
 class InputRecorder;
+namespace input_script {
+struct Script;
+}
 
 // Puts the engine together from the options, starts the first scene and runs the frame loop
 // until the game quits or the frame budget is spent.
@@ -36,6 +39,8 @@ class Application {
 
  private:
   bool setUp();
+  bool loadScript(std::optional<input_script::Script>& script);
+  bool openRecording();
   void setUpBridge(engine::AppServices& app);
   void runHeadless();
   void runWindowed();
