@@ -32,6 +32,16 @@ Collider* Record::colliderAt(int part) const {
   return nullptr;
 }
 
+// Bullet's own pools start with room for 4,096 manifolds and as many collision algorithms (about
+// 4.5 MB, every page written as the free lists are built). A ball among rings touches a handful
+// at once; past the pools Bullet takes its blocks from ours, which recycles them.
+btDefaultCollisionConstructionInfo World::poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+  return info;
+}
+
 World::World(Runtime& owner) : runtime(owner) {
   dynamics.setGravity(toBt(gravity));
   // Only moving objects need their bounds refreshed each step; static ones are refreshed when

@@ -97,7 +97,7 @@ struct World {
 
   Runtime& runtime;
   BulletMemory memory;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{poolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -106,6 +106,7 @@ struct World {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
  private:
+  static btDefaultCollisionConstructionInfo poolSizes();
   void resolvePending();
   void makeBodyRecord(Rigidbody& body);
   void attach(Collider& collider);

@@ -84,25 +84,9 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
   description_ = text(GL_RENDERER) + ", " + text(GL_VERSION);
   resources_ = std::make_unique<GpuResources>(gl_);
 
-  struct ProgramSource {
-    GLuint* out;
-    const char* vs;
-    const char* fs;
-  };
-  static const char* const kMeshDefines[kMeshVariants] = {"", "#define PATTERN\n", "#define SHINY\n",
-                                                          "#define PATTERN\n#define SHINY\n"};
-  for (int v = 0; v < kMeshVariants; ++v) {
-    meshPrograms_[v] = buildProgram(gl_, shaders::kMeshVertex, shaders::kMeshFragment, gles_, error, kMeshDefines[v]);
-    if (!meshPrograms_[v]) return false;
-  }
-  for (const ProgramSource& p :
-       {ProgramSource{&backgroundProgram_, shaders::kBackgroundVertex, shaders::kBackgroundFragment},
-        ProgramSource{&spriteProgram_, shaders::kSpriteVertex, shaders::kSpriteFragment},
-        ProgramSource{&uiPrograms_[0], shaders::kUiVertex, shaders::kUiShapeFragment},
-        ProgramSource{&uiPrograms_[1], shaders::kUiVertex, shaders::kUiPictureFragment}}) {
-    *p.out = buildProgram(gl_, p.vs, p.fs, gles_, error);
-    if (!*p.out) return false;
-  }
+  // One program now, so that a driver that cannot build ours is known at the start; the others
+  // are built by the first frame that draws with them.
+  if (!uiPrograms_[0].build(gl_, gles_, error)) return false;
 
   gl_.GenBuffers(1, &instanceBuffer_);
   gl_.GenBuffers(1, &spriteBuffer_);
@@ -139,10 +123,8 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
 GlRenderer::~GlRenderer() {
   if (!gl_.DeleteProgram) return;
   resources_.reset();
-  for (GLuint p : meshPrograms_)
-    if (p) gl_.DeleteProgram(p);
-  for (GLuint p : {backgroundProgram_, spriteProgram_, uiPrograms_[0], uiPrograms_[1]})
-    if (p) gl_.DeleteProgram(p);
+  for (LazyProgram& p : meshPrograms_) p.release(gl_);
+  for (LazyProgram* p : {&backgroundProgram_, &spriteProgram_, &uiPrograms_[0], &uiPrograms_[1]}) p->release(gl_);
   for (GLuint b : {instanceBuffer_, spriteBuffer_, uiBuffer_})
     if (b) gl_.DeleteBuffers(1, &b);
   for (GLuint v : {emptyVao_, spriteVao_, uiVao_})
@@ -214,6 +196,8 @@ void GlRenderer::prime(glm::ivec2 drawable) {
 }
 
 void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
+  const GLuint p = program(backgroundProgram_);
+  if (!p) return;
   // Behind the opaque meshes it fills only what they left at the far plane.
   if (behindMeshes) {
     gl_.Enable(GL_DEPTH_TEST);
@@ -223,10 +207,10 @@ void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
     gl_.Disable(GL_DEPTH_TEST);
   }
   gl_.Disable(GL_BLEND);
-  gl_.UseProgram(backgroundProgram_);
-  setVec4(gl_, backgroundProgram_, "uBackgroundTop", scene.backgroundTop);
-  setVec4(gl_, backgroundProgram_, "uBackgroundBottom", scene.backgroundBottom);
-  gl_.Uniform2f(uniform(gl_, backgroundProgram_, "uCells"), static_cast<float>(kBackgroundCells.x),
+  gl_.UseProgram(p);
+  setVec4(gl_, p, "uBackgroundTop", scene.backgroundTop);
+  setVec4(gl_, p, "uBackgroundBottom", scene.backgroundBottom);
+  gl_.Uniform2f(uniform(gl_, p, "uCells"), static_cast<float>(kBackgroundCells.x),
                 static_cast<float>(kBackgroundCells.y));
   gl_.BindVertexArray(emptyVao_);
   gl_.DrawArrays(GL_TRIANGLES, 0, kBackgroundCells.x * kBackgroundCells.y * 6);
@@ -310,15 +294,16 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   gl_.DepthFunc(GL_LESS);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
-  GLuint program = 0;
+  GLuint current = 0;
   const auto useVariant = [&](int variant) {
-    if (meshPrograms_[variant] != program) gl_.UseProgram(program = meshPrograms_[variant]);
+    const GLuint wanted = program(meshPrograms_[variant]);
+    if (wanted && wanted != current) gl_.UseProgram(current = wanted);
+    return wanted != 0;
   };
   std::size_t first = 0;
   for (const Group& g : groups) {
     const GpuMesh* mesh = resources_->mesh(*g.mesh, instanceBuffer_);
-    if (mesh) {
-      useVariant(g.variant);
+    if (mesh && useVariant(g.variant)) {
       gl_.BindVertexArray(mesh->vao);
       pointInstances(first);
       gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -328,13 +313,13 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   }
   drawBackground(scene, true);
   if (!scene.transparent.empty()) {
-    program = 0;
+    current = 0;
     gl_.Enable(GL_BLEND);
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);
     for (const MeshDraw& d : scene.transparent) {
-      if (const GpuMesh* mesh = resources_->mesh(d.mesh, instanceBuffer_)) {
-        useVariant(meshVariant(d));
+      const GpuMesh* mesh = resources_->mesh(d.mesh, instanceBuffer_);
+      if (mesh && useVariant(meshVariant(d))) {
         gl_.BindVertexArray(mesh->vao);
         pointInstances(first);
         gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
@@ -348,7 +333,8 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
 void GlRenderer::setMeshUniforms(const RenderList& scene, unsigned used) {
   for (int v = 0; v < kMeshVariants; ++v) {
     if (!(used & (1u << v))) continue;
-    const GLuint p = meshPrograms_[v];
+    const GLuint p = program(meshPrograms_[v]);
+    if (!p) continue;
     gl_.UseProgram(p);
     setMat4(gl_, p, "uViewProjection", scene.projection * scene.view);
     setVec3(gl_, p, "uCameraPosition", scene.cameraPosition);
@@ -374,12 +360,13 @@ void GlRenderer::drawSprites(const RenderList& scene) {
                                                      v.color.r, v.color.g, v.color.b, v.color.a});
     }
   }
-  if (spriteVertices_.empty()) return;
+  const GLuint p = program(spriteProgram_);
+  if (spriteVertices_.empty() || !p) return;
   upload(gl_, spriteBuffer_, spriteVertices_);
-  gl_.UseProgram(spriteProgram_);
-  setMat4(gl_, spriteProgram_, "uViewProjection", scene.projection * scene.view);
-  gl_.Uniform1i(uniform(gl_, spriteProgram_, "uPicture"), 0);
-  const GLint mode = uniform(gl_, spriteProgram_, "uMode");
+  gl_.UseProgram(p);
+  setMat4(gl_, p, "uViewProjection", scene.projection * scene.view);
+  gl_.Uniform1i(uniform(gl_, p, "uPicture"), 0);
+  const GLint mode = uniform(gl_, p, "uMode");
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthMask(GL_FALSE);
   gl_.Enable(GL_BLEND);
@@ -439,13 +426,7 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
   const glm::vec2 canvas = canvasSize();
   const float pixel = canvas.y / static_cast<float>(viewport_.w);
   // Vertices, and where the program or the texture changes.
-  struct Range {
-    GLint first;
-    GLsizei count;
-    bool textured;
-    GLuint texture;
-  };
-  std::vector<Range> ranges;
+  uiRanges_.clear();
   uiVertices_.clear();
   for (const UiQuad& q : std::span(ui.quads).subspan(firstQuad)) {
     GLuint texture = 0;
@@ -465,8 +446,8 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
       uiVertices_.insert(uiVertices_.end(), {x, y, u, v, q.color.r, q.color.g, q.color.b, q.color.a, x - centre.x,
                                              y - centre.y, half.x, half.y, q.radius, q.softness, kind});
     };
-    if (ranges.empty() || ranges.back().textured != textured || ranges.back().texture != texture) {
-      ranges.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, textured, texture});
+    if (uiRanges_.empty() || uiRanges_.back().textured != textured || uiRanges_.back().texture != texture) {
+      uiRanges_.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, textured, texture});
     }
     // uv: top left at uvMin, bottom right at uvMax.
     vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
@@ -475,28 +456,36 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
     vertex(lo.x, lo.y, q.uvMin.x, q.uvMax.y);
     vertex(hi.x, hi.y, q.uvMax.x, q.uvMin.y);
     vertex(lo.x, hi.y, q.uvMin.x, q.uvMin.y);
-    ranges.back().count += 6;
+    uiRanges_.back().count += 6;
   }
   if (uiVertices_.empty()) return;
   upload(gl_, uiBuffer_, uiVertices_);
+  // Only the programs of the kinds drawn, each given the frame's uniforms once.
   const glm::mat4 projection = glm::ortho(0.0f, canvas.x, 0.0f, canvas.y);
-  for (GLuint program : uiPrograms_) {
-    gl_.UseProgram(program);
-    setMat4(gl_, program, "uProjection", projection);
+  bool ready[2] = {false, false};
+  for (const UiRange& r : uiRanges_) {
+    const int kind = r.textured ? 1 : 0;
+    if (ready[kind]) continue;
+    ready[kind] = true;
+    const GLuint p = program(uiPrograms_[kind]);
+    if (!p) continue;
+    gl_.UseProgram(p);
+    setMat4(gl_, p, "uProjection", projection);
+    if (kind == 0)
+      gl_.Uniform1f(uniform(gl_, p, "uPixel"), pixel);
+    else
+      gl_.Uniform1i(uniform(gl_, p, "uPicture"), 0);
   }
-  gl_.UseProgram(uiPrograms_[0]);
-  gl_.Uniform1f(uniform(gl_, uiPrograms_[0], "uPixel"), pixel);
-  gl_.UseProgram(uiPrograms_[1]);
-  gl_.Uniform1i(uniform(gl_, uiPrograms_[1], "uPicture"), 0);
   gl_.Disable(GL_DEPTH_TEST);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.BindVertexArray(uiVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
-  GLuint program = uiPrograms_[1], texture = 0;
-  for (const Range& r : ranges) {
-    const GLuint wanted = uiPrograms_[r.textured ? 1 : 0];
-    if (wanted != program) gl_.UseProgram(program = wanted);
+  GLuint current = 0, texture = 0;
+  for (const UiRange& r : uiRanges_) {
+    const GLuint wanted = program(uiPrograms_[r.textured ? 1 : 0]);
+    if (!wanted) continue;
+    if (wanted != current) gl_.UseProgram(current = wanted);
     if (r.textured && r.texture != texture) gl_.BindTexture(GL_TEXTURE_2D, texture = r.texture);
     gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
   }

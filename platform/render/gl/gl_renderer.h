@@ -11,6 +11,8 @@
 #include "platform/render/coverage_image.h"
 #include "platform/render/gl/gl_api.h"
 #include "platform/render/gl/gl_resources.h"
+#include "platform/render/gl/lazy_program.h"
+#include "platform/render/gl/shader_sources.h"
 #include "platform/render/render_list.h"
 #include "platform/render/ui_draw_list.h"
 
@@ -67,12 +69,20 @@ class GlRenderer {
   bool gles_ = false;
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
+  GLuint program(LazyProgram& p) { return p.get(gl_, gles_); }
+
   // The mesh program in its variants by what a material uses: bit 0 a pattern, bit 1 a highlight.
   static constexpr int kMeshVariants = 4;
-  GLuint meshPrograms_[kMeshVariants] = {0, 0, 0, 0};
-  GLuint backgroundProgram_ = 0, spriteProgram_ = 0;
+  LazyProgram meshPrograms_[kMeshVariants] = {
+      {shaders::kMeshVertex, shaders::kMeshFragment},
+      {shaders::kMeshVertex, shaders::kMeshFragment, "#define PATTERN\n"},
+      {shaders::kMeshVertex, shaders::kMeshFragment, "#define SHINY\n"},
+      {shaders::kMeshVertex, shaders::kMeshFragment, "#define PATTERN\n#define SHINY\n"}};
+  LazyProgram backgroundProgram_{shaders::kBackgroundVertex, shaders::kBackgroundFragment};
+  LazyProgram spriteProgram_{shaders::kSpriteVertex, shaders::kSpriteFragment};
   // The UI's shapes, and its textured quads: pictures and glyphs.
-  GLuint uiPrograms_[2] = {0, 0};
+  LazyProgram uiPrograms_[2] = {{shaders::kUiVertex, shaders::kUiShapeFragment},
+                                {shaders::kUiVertex, shaders::kUiPictureFragment}};
   GLuint emptyVao_ = 0, spriteVao_ = 0, uiVao_ = 0;
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;
@@ -104,6 +114,14 @@ class GlRenderer {
   std::vector<float> instances_;
   std::vector<float> spriteVertices_;
   std::vector<float> uiVertices_;
+  // The UI's runs of quads drawn with one program and one texture.
+  struct UiRange {
+    GLint first;
+    GLsizei count;
+    bool textured;
+    GLuint texture;
+  };
+  std::vector<UiRange> uiRanges_;
 };
 
 }  // namespace engine::gl
