@@ -167,6 +167,57 @@ TEST_P(Screenshot, TheOffscreenCanvasShowsTowerBallAndLabel) {
   EXPECT_LT(glm::distance(png.at(scene.badge.min + 3.0f), png.at(scene.badge.min - 3.0f)), 0.05f);
 }
 
+// The glyph texture holds only the atlas rows in use and grows with them: text drawn before it
+// grows stays as it was, and text that made it grow shows.
+TEST_P(Screenshot, TextStaysWhileTheGlyphTextureGrows) {
+  engine::Runtime runtime;
+  engine::UiInput ui(runtime);
+  std::string error;
+  auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, GetParam()}, error);
+  ASSERT_TRUE(window) << error;
+  window->attach();
+  const auto addLabel = [&](engine::UiRect::Box box, const char* text, float size) {
+    Object& o = runtime.createObject("label");
+    auto& rect = o.addComponent<engine::UiRect>();
+    rect.anchor = {0.0f, 0.0f};
+    rect.pivot = {0.0f, 0.0f};
+    rect.offset = box.min;
+    rect.size = box.max - box.min;
+    auto& l = o.addComponent<engine::Label>();
+    l.setText(text);
+    l.setFontSize(size);
+    l.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  };
+  const engine::UiRect::Box title{{140.0f, 1600.0f}, {940.0f, 1800.0f}};
+  const engine::UiRect::Box alphabet{{40.0f, 200.0f}, {1040.0f, 1400.0f}};
+  addLabel(title, "Ringfall 12", 150.0f);
+  testing_support::TempDir dir;
+  const std::string before = (dir.path() / "before.png").string(), after = (dir.path() / "after.png").string();
+  runtime.runFrame(1.0f / 60.0f);
+  ASSERT_TRUE(window->saveScreenshot(before));
+  // Three shelves of glyphs 200 pixels tall: the atlas passes 256 and 512 rows.
+  addLabel(alphabet, "ABCDEFGHIJKLM NOPQRSTUVWXYZ abcdefghijklm nopqrstuvwxyz", 200.0f);
+  runtime.runFrame(1.0f / 60.0f);
+  ASSERT_TRUE(window->saveScreenshot(after));
+
+  const Png a = readPng(before), b = readPng(after);
+  ASSERT_EQ(a.width, 1080);
+  ASSERT_EQ(b.width, 1080);
+  int titleLetters = 0, changed = 0;
+  for (float y = title.min.y; y < title.max.y; y += 2.0f) {
+    for (float x = title.min.x; x < title.max.x; x += 2.0f) {
+      titleLetters += lightness(a.at({x, y})) > 0.97f ? 1 : 0;
+      changed += glm::distance(a.at({x, y}), b.at({x, y})) > 2.0f / 255.0f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(titleLetters, 1000);
+  EXPECT_EQ(changed, 0);
+  int alphabetLetters = 0;
+  for (float y = alphabet.min.y; y < alphabet.max.y; y += 2.0f)
+    for (float x = alphabet.min.x; x < alphabet.max.x; x += 2.0f) alphabetLetters += lightness(b.at({x, y})) > 0.97f;
+  EXPECT_GT(alphabetLetters, 5000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, Screenshot, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Gles3" : "Gl33Core"; });
 

@@ -394,12 +394,20 @@ void GlRenderer::drawSprites(const RenderList& scene) {
 void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!atlasTexture_ || atlasSize_ != atlas.size) {
-    // Storage only: the rows no glyph has reached are never sampled, so never filled.
+  // A few rows more each way, so that filtering at a glyph's edge reads only uploaded rows.
+  constexpr int kMargin = 4;
+  const bool changed = atlas.dirtyEnd > atlas.dirtyBegin;
+  const int reach = changed ? std::min(atlas.dirtyEnd + kMargin, atlas.size) : 0;
+  if (!atlasTexture_ || atlasSize_ != atlas.size || reach > atlasRows_) {
+    // The atlas fills from its top row down: the texture holds only the rows glyphs have reached,
+    // in steps of 256, and grows with them (the driver keeps, and clears, the whole of it). A new
+    // texture is filled from the atlas's own copy.
+    constexpr int kRowStep = 256;
     if (!atlasTexture_) gl_.GenTextures(1, &atlasTexture_);
     gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
     atlasSize_ = atlas.size;
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    atlasRows_ = std::min((std::max(reach, 1) + kRowStep - 1) / kRowStep * kRowStep, atlasSize_);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasRows_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // Sampled as white with the coverage for alpha, so glyphs share the pictures' shader.
@@ -409,14 +417,12 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return;
   }
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
-  if (atlas.dirtyEnd > atlas.dirtyBegin) {
-    // A few rows more each way, so that filtering at a glyph's edge reads only uploaded rows.
-    constexpr int kMargin = 4;
+  if (changed) {
     const int top = std::max(atlas.dirtyBegin - kMargin, 0);
-    const int rows = std::min(atlas.dirtyEnd + kMargin, atlasSize_) - top;
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlasSize_, rows, GL_RED, GL_UNSIGNED_BYTE,
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlasSize_, reach - top, GL_RED, GL_UNSIGNED_BYTE,
                       atlas.pixels + static_cast<std::size_t>(top) * static_cast<std::size_t>(atlasSize_));
   }
 }
@@ -442,9 +448,12 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
     const glm::vec2 lo = q.min - grow, hi = q.max + grow;
     const glm::vec2 centre = (q.min + q.max) * 0.5f, half = (q.max - q.min) * 0.5f;
     const float kind = static_cast<float>(static_cast<int>(q.kind));
+    // A glyph's place is given in the whole atlas; the texture holds its top rows.
+    const float vScale =
+        q.kind == UiQuadKind::Glyph ? static_cast<float>(atlasSize_) / static_cast<float>(atlasRows_) : 1.0f;
     const auto vertex = [&](float x, float y, float u, float v) {
-      uiVertices_.insert(uiVertices_.end(), {x, y, u, v, q.color.r, q.color.g, q.color.b, q.color.a, x - centre.x,
-                                             y - centre.y, half.x, half.y, q.radius, q.softness, kind});
+      uiVertices_.insert(uiVertices_.end(), {x, y, u, v * vScale, q.color.r, q.color.g, q.color.b, q.color.a,
+                                             x - centre.x, y - centre.y, half.x, half.y, q.radius, q.softness, kind});
     };
     if (uiRanges_.empty() || uiRanges_.back().textured != textured || uiRanges_.back().texture != texture) {
       uiRanges_.push_back({static_cast<GLint>(uiVertices_.size() / kUiFloats), 0, textured, texture});

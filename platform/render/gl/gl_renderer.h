@@ -87,6 +87,8 @@ class GlRenderer {
   GLuint instanceBuffer_ = 0, spriteBuffer_ = 0, uiBuffer_ = 0;
   GLuint whiteTexture_ = 0, atlasTexture_ = 0;
   int atlasSize_ = 0;
+  // The rows of the atlas its texture holds.
+  int atlasRows_ = 1;
 
   glm::ivec4 viewport_{0};
 
