@@ -23,9 +23,9 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, cons
   if (!w->window_) return nullptr;
   gl::GlRenderer::Options options;
   options.gles = w->window_->gles();
+  options.drawable = w->window_->drawableSize();
   w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
   if (!w->renderer_) return nullptr;
-  w->renderer_->prime(w->window_->drawableSize());
   w->events_ = std::make_unique<SdlEvents>(*w->window_, ui);
   return w;
 }

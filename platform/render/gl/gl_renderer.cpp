@@ -82,6 +82,7 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
   description_ = text(GL_RENDERER) + ", " + text(GL_VERSION);
+  if (options.drawable.x > 0 && options.drawable.y > 0) prime(options.drawable);
   resources_ = std::make_unique<GpuResources>(gl_);
 
   // One program now, so that a driver that cannot build ours is known at the start; the others

@@ -27,6 +27,9 @@ class GlRenderer {
  public:
   struct Options {
     bool gles = false;
+    // The window's framebuffer in pixels, cleared as soon as the entry points are loaded (see
+    // prime); none when zero.
+    glm::ivec2 drawable{0};
   };
 
   // Needs a current context. Null (and the reason in `error`) when the driver lacks something.
@@ -45,15 +48,16 @@ class GlRenderer {
   // bottom row 0), RGBA, into `out`.
   void readCanvasRows(int first, int rows, std::uint8_t* out);
   void finish() { gl_.Finish(); }
-  // Clears the whole framebuffer, colour and depth, and sends it to the driver without waiting:
-  // a software driver's raster threads then take the buffers' first page faults while the
-  // caller goes on loading, instead of during the first frame.
-  void prime(glm::ivec2 drawable);
   const std::string& description() const { return description_; }
 
  private:
   GlRenderer() = default;
   bool init(ProcLoader loader, const Options& options, std::string& error);
+  // Clears the whole framebuffer, colour and depth, and sends it to the driver without waiting:
+  // a software driver's raster threads then take the buffers' first page faults (tens of
+  // milliseconds, as many threads contend for the kernel's locks) while the game goes on
+  // starting, instead of during the first frame.
+  void prime(glm::ivec2 drawable);
   // Clears the letterbox bars around the canvas to black.
   void clearBars(glm::ivec2 drawable);
   void drawBackground(const RenderList& scene, bool behindMeshes);
