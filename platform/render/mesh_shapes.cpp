@@ -126,28 +126,41 @@ MeshPtr makeRingSector(float innerRadius, float outerRadius, float height, float
     for (int i = 0; i < steps; ++i) {
       const float t0 = a0 + da * static_cast<float>(i), t1 = t0 + da;
       const glm::vec3 n0 = glm::normalize(around(p.n.x, p.n.y, t0)), n1 = glm::normalize(around(p.n.x, p.n.y, t1));
-      b.quad(b.vertex(around(p.r, p.y, t0), n0), b.vertex(around(q.r, q.y, t0), n0), b.vertex(around(q.r, q.y, t1), n1),
-             b.vertex(around(p.r, p.y, t1), n1));
+      const std::uint32_t p0 = b.vertex(around(p.r, p.y, t0), n0), q0 = b.vertex(around(q.r, q.y, t0), n0);
+      const std::uint32_t q1 = b.vertex(around(q.r, q.y, t1), n1), p1 = b.vertex(around(p.r, p.y, t1), n1);
+      // Counter-clockwise seen from outside, whichever way the slice is swept.
+      if (da > 0.0f)
+        b.quad(p0, p1, q1, q0);
+      else
+        b.quad(p0, q0, q1, p1);
     }
   }
-  // The two cut faces that close the slice.
-  const auto cap = [&](float angle) {
+  // The two cut faces that close the slice, each facing away from the slab.
+  const auto cap = [&](float angle, bool start) {
     std::vector<glm::vec3> outline;
     for (int strip = 0; strip < kStrips; ++strip) {
       if (e <= 0.0f && strip % 2 == 1) continue;
       outline.push_back(around(section[strip * 2].r, section[strip * 2].y, angle));
     }
     const glm::vec3 tangent(-std::sin(angle), 0.0f, std::cos(angle));
-    const glm::vec3 normal = angle == a0 ? -tangent : tangent;
+    const glm::vec3 normal = (start == (da > 0.0f)) ? -tangent : tangent;
+    // The outline runs clockwise in the plane of the radius and the height, which faces -tangent.
+    const bool reverse = normal == tangent;
     glm::vec3 centre(0.0f);
     for (const glm::vec3& v : outline) centre += v;
     centre /= static_cast<float>(outline.size());
     const std::uint32_t c = b.vertex(centre, normal);
-    for (std::size_t i = 0; i < outline.size(); ++i)
-      b.triangle(c, b.vertex(outline[i], normal), b.vertex(outline[(i + 1) % outline.size()], normal));
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const std::uint32_t here = b.vertex(outline[i], normal),
+                          next = b.vertex(outline[(i + 1) % outline.size()], normal);
+      if (reverse)
+        b.triangle(c, next, here);
+      else
+        b.triangle(c, here, next);
+    }
   };
-  cap(a0);
-  cap(a0 + da * static_cast<float>(steps));
+  cap(a0, true);
+  cap(a0 + da * static_cast<float>(steps), false);
   return b.finish();
 }
 

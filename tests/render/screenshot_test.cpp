@@ -167,6 +167,39 @@ TEST_P(Screenshot, TheOffscreenCanvasShowsTowerBallAndLabel) {
   EXPECT_LT(glm::distance(png.at(scene.badge.min + 3.0f), png.at(scene.badge.min - 3.0f)), 0.05f);
 }
 
+// The faces turned away from the camera are culled: a ball inside a closed box stays hidden, a
+// mirrored box (which turns its faces the other way round) included.
+TEST_P(Screenshot, ABallInsideABoxStaysHiddenMirroredOrNot) {
+  for (const glm::vec3 scale : {glm::vec3(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)}) {
+    engine::Runtime runtime;
+    engine::UiInput ui(runtime);
+    std::string error;
+    auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, GetParam()}, error);
+    ASSERT_TRUE(window) << error;
+    window->attach();
+    Object& cam = runtime.createObject("Main Camera");
+    cam.setPosition({0.0f, 0.0f, -5.0f});
+    auto& camera = cam.addComponent<engine::Camera>();
+    Object& box = runtime.createObject("box");
+    box.setLocalScale(scale);
+    auto& boxLook = box.addComponent<engine::MeshRenderer>();
+    boxLook.mesh = engine::makeBox({2.0f, 2.0f, 2.0f});
+    boxLook.material().color = {0.1f, 0.1f, 0.4f, 1.0f};
+    auto& ball = runtime.createObject("ball").addComponent<engine::MeshRenderer>();
+    ball.mesh = engine::makeSphere(0.5f);
+    ball.material().color = glm::vec4(1.0f);
+    ball.material().emission = 1.0f;
+    runtime.runFrame(1.0f / 60.0f);
+    testing_support::TempDir dir;
+    const std::string path = (dir.path() / "box.png").string();
+    ASSERT_TRUE(window->saveScreenshot(path));
+    const Png png = readPng(path);
+    const glm::vec3 middle = png.at(glm::vec2(camera.worldToScreen(glm::vec3(0.0f))));
+    EXPECT_LT(lightness(middle), 0.5f) << "scale x " << scale.x;
+    EXPECT_GT(middle.b, middle.r + 0.1f) << "the box's blue front, scale x " << scale.x;
+  }
+}
+
 // The glyph texture holds only the atlas rows in use and grows with them: text drawn before it
 // grows stays as it was, and text that made it grow shows.
 TEST_P(Screenshot, TextStaysWhileTheGlyphTextureGrows) {

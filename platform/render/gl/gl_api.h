@@ -21,6 +21,8 @@ namespace engine::gl {
   X(PFNGLSCISSORPROC, Scissor)                                               \
   X(PFNGLENABLEPROC, Enable)                                                 \
   X(PFNGLDISABLEPROC, Disable)                                               \
+  X(PFNGLCULLFACEPROC, CullFace)                                             \
+  X(PFNGLFRONTFACEPROC, FrontFace)                                           \
   X(PFNGLCLEARPROC, Clear)                                                   \
   X(PFNGLCLEARCOLORPROC, ClearColor)                                         \
   X(PFNGLBLENDFUNCPROC, BlendFunc)                                           \

@@ -247,11 +247,14 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   for (const MeshDraw& d : scene.opaque) {
     const int variant = meshVariant(d);
     used |= 1u << variant;
-    auto [it, added] = groupOf_.try_emplace(GroupKey{d.mesh.get(), variant}, groupCount_);
+    // A mirrored instance turns its faces the other way round on screen.
+    const bool mirrored = glm::determinant(glm::mat3(d.model)) < 0.0f;
+    auto [it, added] = groupOf_.try_emplace(GroupKey{d.mesh.get(), variant, mirrored}, groupCount_);
     if (added) {
       if (groupCount_ == groups_.size()) groups_.emplace_back();
       groups_[groupCount_].mesh = &d.mesh;
       groups_[groupCount_].variant = variant;
+      groups_[groupCount_].mirrored = mirrored;
       groups_[groupCount_].draws.clear();
       ++groupCount_;
     }
@@ -295,6 +298,11 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   gl_.DepthFunc(GL_LESS);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_BLEND);
+  // The shapes are closed, so the faces turned away from the camera are hidden behind the others:
+  // culled, they cost no pixels. The game's world is left-handed, so the faces towards the
+  // camera turn clockwise on screen.
+  gl_.Enable(GL_CULL_FACE);
+  gl_.CullFace(GL_BACK);
   GLuint current = 0;
   const auto useVariant = [&](int variant) {
     const GLuint wanted = program(meshPrograms_[variant]);
@@ -305,6 +313,7 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
   for (const Group& g : groups) {
     const GpuMesh* mesh = resources_->mesh(*g.mesh, instanceBuffer_);
     if (mesh && useVariant(g.variant)) {
+      gl_.FrontFace(g.mirrored ? GL_CCW : GL_CW);
       gl_.BindVertexArray(mesh->vao);
       pointInstances(first);
       gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -312,7 +321,10 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
     }
     first += g.draws.size();
   }
+  gl_.Disable(GL_CULL_FACE);
+  gl_.FrontFace(GL_CCW);
   drawBackground(scene, true);
+  // Both sides of a transparent mesh show.
   if (!scene.transparent.empty()) {
     current = 0;
     gl_.Enable(GL_BLEND);

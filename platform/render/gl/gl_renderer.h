@@ -96,21 +96,24 @@ class GlRenderer {
 
   glm::ivec4 viewport_{0};
 
-  // The opaque draws of a frame grouped by mesh and shader variant, kept from frame to frame
+  // The opaque draws of a frame grouped by mesh, shader variant and mirroring, kept from frame to frame
   // with their room.
   struct Group {
     const MeshPtr* mesh;
     int variant;
+    bool mirrored;
     std::vector<const MeshDraw*> draws;
   };
   struct GroupKey {
     const Mesh* mesh;
     int variant;
+    bool mirrored;
     bool operator==(const GroupKey&) const = default;
   };
   struct GroupKeyHash {
     std::size_t operator()(const GroupKey& k) const {
-      return std::hash<const Mesh*>()(k.mesh) ^ static_cast<std::size_t>(k.variant);
+      return std::hash<const Mesh*>()(k.mesh) ^ static_cast<std::size_t>(k.variant) ^
+             (k.mirrored ? std::size_t{1} << 8 : 0);
     }
   };
   std::vector<Group> groups_;
