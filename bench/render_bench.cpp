@@ -236,7 +236,9 @@ void BM_WindowedRun(benchmark::State& state) {
 BENCHMARK(BM_WindowedRun)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The game against the floor under it, in one run, taken in turns: `bare_first_frame` (an SDL
-// window with a GL 3.3 context that only clears and swaps) and the game's own summary. The
+// window with a GL 3.3 context that only clears and swaps), the same window 4x multisampled (the
+// window a game asking for smooth edges gets, and the floor as first measured, when the game
+// still drew multisampled: `msaa_*`), and the game's own summary. The
 // first frame and the peak memory of screenshot runs (MainScene and GameScene, one frame); the
 // cost of a drawn frame in a window of 300 frames, on the display when DISPLAY is set (a virtual
 // X server gives the software driver's figure), else through the offscreen driver.
@@ -252,16 +254,23 @@ void BM_AgainstTheFloor(benchmark::State& state) {
     return v.empty() ? 0.0 : v[v.size() / 2];
   };
   std::vector<double> floorFirst, mainFirst, gameFirst, floorFrame, gameFrame, mainFrame, floorMb, gameMb;
+  std::vector<double> msaaFirst, msaaFrame, msaaMb;
   for (auto _ : state) {
     const ChildRun bare = runGame(floor, {}, data / "floor.log");
     const ChildRun bareWindow = runGame(floor, {"--frames", "300"}, data / "floor-window.log", onDisplay);
-    if (!bare.ok || !bareWindow.ok) {
+    const ChildRun msaa = runGame(floor, {"--samples", "4"}, data / "msaa.log");
+    const ChildRun msaaWindow =
+        runGame(floor, {"--samples", "4", "--frames", "300"}, data / "msaa-window.log", onDisplay);
+    if (!bare.ok || !bareWindow.ok || !msaa.ok || !msaaWindow.ok) {
       state.SkipWithError("the floor program failed");
       return;
     }
     floorFirst.push_back(jsonNumber(bare.out, "first_frame_ms"));
     floorMb.push_back(static_cast<double>(bare.peakKb) / 1024.0);
     floorFrame.push_back(jsonNumber(bareWindow.out, "median"));
+    msaaFirst.push_back(jsonNumber(msaa.out, "first_frame_ms"));
+    msaaMb.push_back(static_cast<double>(msaa.peakKb) / 1024.0);
+    msaaFrame.push_back(jsonNumber(msaaWindow.out, "median"));
     for (const char* scene : {"MainScene", "GameScene"}) {
       const std::string dir = (data / scene).string();
       const ChildRun shot = runGame(exe,
@@ -298,6 +307,14 @@ void BM_AgainstTheFloor(benchmark::State& state) {
   state.counters["menu_frame_x"] = ratio(mainFrame, floorFrame);
   state.counters["game_frame_x"] = ratio(gameFrame, floorFrame);
   state.counters["game_peak_x"] = ratio(gameMb, floorMb);
+  put("msaa_first_ms", msaaFirst);
+  put("msaa_frame_ms", msaaFrame);
+  put("msaa_peak_MB", msaaMb);
+  state.counters["menu_first_x_msaa"] = ratio(mainFirst, msaaFirst);
+  state.counters["game_first_x_msaa"] = ratio(gameFirst, msaaFirst);
+  state.counters["menu_frame_x_msaa"] = ratio(mainFrame, msaaFrame);
+  state.counters["game_frame_x_msaa"] = ratio(gameFrame, msaaFrame);
+  state.counters["game_peak_x_msaa"] = ratio(gameMb, msaaMb);
   state.SetLabel(onDisplay ? "frames on the display" : "frames through the offscreen driver");
 }
 BENCHMARK(BM_AgainstTheFloor)->Iterations(5)->Unit(benchmark::kMillisecond);

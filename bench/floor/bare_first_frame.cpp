@@ -5,6 +5,7 @@
 //   {"first_frame_ms":N,"frame_ms":{"median":N,"p99":N},"peak_rss_mb":N}
 // Run as the game's runs are: SDL_VIDEODRIVER=offscreen build/bench/bare_first_frame (a
 // screenshot run's floor), or on a display with --frames N (a windowed run's, default 300).
+// --samples N asks for an N-times multisampled window.
 #include <SDL2/SDL.h>
 
 #include <chrono>
