@@ -25,6 +25,7 @@
 #include "app/store_writes/store_writer.h"
 #include "app/summary.h"
 #include "game/app_identity.h"
+#include "localization/text_tables.h"
 #include "platform/app/app_services.h"
 #include "platform/app/null_renderer.h"
 #include "platform/app/sdl/device_language.h"
@@ -152,8 +153,10 @@ bool Application::setUp() {
   if (options_.inputScript && !loadScript(script)) return false;
   if (options_.record && !openRecording()) return false;
 
-  // fontconfig starts and the Latin faces open on a worker thread while the window is made here.
+  // fontconfig starts and the Latin faces open, and the text tables are read, on worker threads
+  // while the window is made here.
   engine::text::FontWarmUp fonts;
+  text_tables::WarmUp tables;
   runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& runtime = *runtime_;
   registerScenes(runtime.scenes());
@@ -227,6 +230,7 @@ bool Application::setUp() {
   engine::LocalGameServices::install(runtime,
                                      {options_.signIn, options_.signInDelay, dataDir, /*userName=*/std::nullopt});
   fonts.finish();
+  tables.finish();
   runtime.loadSceneNow(firstScene);
   return true;
 }

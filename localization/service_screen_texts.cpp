@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "game/pref_keys.h"
-#include "localization/csv_reader.h"
 #include "localization/language_table.h"
 #include "localization/table_labels.h"
 #include "localization/table_text.h"
+#include "localization/text_tables.h"
 #include "platform/app/app_services.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
@@ -41,8 +41,8 @@ void ServiceScreenTexts::start() {
   const std::int32_t stored =
       engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
   const Language* selected = selectLanguage(stored, engine::app().deviceLanguage());
-  const CsvTable rows = selected ? CSVReader::Read(table) : CsvTable{};
-  const Source source{selected ? &rows : nullptr, selected ? selected->key : std::string_view(), table};
+  const std::shared_ptr<const CsvTable> rows = selected ? text_tables::get(table) : nullptr;
+  const Source source{rows.get(), selected ? selected->key : std::string_view(), table};
 
   engine::ScreenTexts texts;
   texts.rightToLeft = selected && (selected->key == "ar" || selected->key == "he");

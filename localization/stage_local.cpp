@@ -3,9 +3,9 @@
 #include <cstddef>
 
 #include "game/pref_keys.h"
-#include "localization/csv_reader.h"
 #include "localization/language_table.h"
 #include "localization/table_text.h"
+#include "localization/text_tables.h"
 #include "platform/app/app_services.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
@@ -68,7 +68,8 @@ void StageLocal::start() {
 
 bool StageLocal::fillTexts() {
   LanguageStats = engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
-  const CsvTable table = CSVReader::Read(kTable);
+  const std::shared_ptr<const CsvTable> kept = text_tables::get(kTable);
+  const CsvTable& table = *kept;
   const Language* selected = selectLanguage(LanguageStats, engine::app().deviceLanguage());
   // The CJK faces differ by language: the same character is drawn the way its readers expect.
   engine::setTextLanguage(selected ? selected->key : std::string_view());

@@ -1,9 +1,9 @@
 #include "localization/table_labels.h"
 
 #include "game/pref_keys.h"
-#include "localization/csv_reader.h"
 #include "localization/language_table.h"
 #include "localization/table_text.h"
+#include "localization/text_tables.h"
 #include "platform/app/app_services.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
@@ -31,7 +31,8 @@ void TableLabels::start() {
       engine::prefs().getInt(pref_keys::kLanguageStats.name, pref_keys::kLanguageStats.defaultValue);
   const Language* selected = selectLanguage(stored, engine::app().deviceLanguage());
   if (!selected) return;
-  const CsvTable texts = CSVReader::Read(table);
+  const std::shared_ptr<const CsvTable> kept = text_tables::get(table);
+  const CsvTable& texts = *kept;
   for (const Entry& entry : entries) {
     engine::Label* label = entry.label.get();
     if (!label) continue;

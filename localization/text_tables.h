@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <thread>
+
+#include "localization/csv_table.h"
+
+// The game's text tables, kept once read. Each scene's language components look up their rows
+// as the scene starts, several of them in the same table; a table is parsed once, not by each of
+// them and again at every scene load. A table whose file has changed (another file found, or a
+// new size or time) is read again.
+namespace text_tables {
+
+// The tables the scenes read.
+inline constexpr std::string_view kGameTables[] = {"expp", "localgameplay"};
+
+// The table in the text asset "csv/<name>.csv", as CSVReader::Read gives it: empty when the
+// asset is missing or unreadable. Safe to call from any thread.
+std::shared_ptr<const CsvTable> get(std::string_view name);
+
+// Reads the game's tables on a worker thread while the caller goes on (the window opening), so
+// that the first scene finds them read. Joined by finish() or the destructor.
+class WarmUp {
+ public:
+  WarmUp();
+  ~WarmUp();
+  WarmUp(const WarmUp&) = delete;
+  WarmUp& operator=(const WarmUp&) = delete;
+  void finish();
+
+ private:
+  std::thread worker_;
+};
+
+}  // namespace text_tables
