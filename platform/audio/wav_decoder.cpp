@@ -1,6 +1,8 @@
 #include "platform/audio/wav_decoder.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -103,8 +105,11 @@ WavDecodeResult decodeWav(std::span<const std::uint8_t> bytes) {
   clip.sampleRate = format->sampleRate;
   clip.channels = format->channels;
   clip.samples.resize(frames * static_cast<std::size_t>(format->channels));
-  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-    clip.samples[i] = static_cast<std::int16_t>(u16(data, i * 2));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The file's samples are little-endian 16-bit, as the machine's: one copy.
+    std::memcpy(clip.samples.data(), data.data(), clip.samples.size() * sizeof(std::int16_t));
+  } else {
+    for (std::size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<std::int16_t>(u16(data, i * 2));
   }
   return {std::move(clip), {}};
 }
