@@ -92,6 +92,8 @@ int Application::run() {
     extra["renderer"] = window_->description();
     const engine::FrameCostTally& costs = window_->frameCosts();
     if (costs.count() > 0) extra["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
+    // A window that would show the same frame again keeps showing the last one.
+    if (!options_.screenshot) extra["frames_kept"] = window_->framesKept();
     if (options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
   } else if (options_.scenario) {
     const scenario::Timing timing =
@@ -184,7 +186,8 @@ bool Application::setUp() {
   uiInput_ = std::make_unique<engine::UiInput>(runtime);
   if (!options_.headless || offscreen) {
     std::string error;
-    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(), {offscreen, options_.gles}, error);
+    window_ = engine::sdl::GameWindow::open(runtime, uiInput_.get(),
+                                            {offscreen, options_.gles, !options_.drawEveryFrame}, error);
     if (!window_) {
       std::fprintf(stderr,
                    "ringfall: %s; run with --headless, or --screenshot FILE to draw through SDL's offscreen driver "

@@ -72,6 +72,13 @@ constexpr std::array kOptions{
                  o.screenshot = std::string(v);
                  return {};
                }},
+    OptionSpec{"--draw-every-frame", "",
+               "draw every frame in a window, also one that would show what it already shows\n"
+               "(a still frame is otherwise kept on screen, not drawn again; to time drawn frames)",
+               [](Options& o, std::string_view) -> std::string {
+                 o.drawEveryFrame = true;
+                 return {};
+               }},
     OptionSpec{"--seed", "N", "seed the random generator, for repeatable runs",
                [](Options& o, std::string_view v) -> std::string {
                  auto n = parseInteger<std::uint64_t>(v);
@@ -279,7 +286,8 @@ std::string usage() {
   text +=
       "A headless or screenshot run, and a windowed run with --frames, prints one line of JSON with the\n"
       "final state on standard output (a run that draws adds frame_ms: the median and 99th percentile of\n"
-      "its frames' cost from the start of drawing to the swap); a headless run that stops on its time\n"
+      "its drawn frames' cost from the start of drawing to the swap, and a window frames_kept: the still\n"
+      "frames it kept on screen instead of drawing them again); a headless run that stops on its time\n"
       "limit (--frames or the default) says so on standard error.\n"
       "Without either, the game opens a window: drag sideways with the mouse or a finger to turn the tower;\n"
       "in the flight, tap (click, touch or Space) to fly up.\n";

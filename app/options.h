@@ -54,6 +54,8 @@ struct Options {
   bool checkTexts = false;
   // A window asks for GLES 3 straight away, as on a phone (the phone's entry sets it).
   bool gles = false;
+  // A window draws every frame, also one that would look the same as the one it shows.
+  bool drawEveryFrame = false;
   bool help = false;
 };
 

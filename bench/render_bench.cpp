@@ -277,8 +277,10 @@ void BM_AgainstTheFloor(benchmark::State& state) {
                                     {"--scene", scene, "--frames", "1", "--seed", "1", "--data-dir", dir,
                                      "--screenshot", (data / "shot.png").string()},
                                     data / "shot.log");
-      const ChildRun window = runGame(exe, {"--scene", scene, "--frames", "300", "--seed", "1", "--data-dir", dir},
-                                      data / "window.log", onDisplay);
+      // Every frame drawn: a still menu's window would otherwise keep its first frame on screen.
+      const ChildRun window =
+          runGame(exe, {"--scene", scene, "--frames", "300", "--seed", "1", "--data-dir", dir, "--draw-every-frame"},
+                  data / "window.log", onDisplay);
       if (!shot.ok || !window.ok) {
         state.SkipWithError("a game run failed");
         return;

@@ -259,6 +259,33 @@ void RenderList::clear() {
   sprites.clear();
 }
 
+bool RenderList::drawsSameAs(const RenderList& o) const {
+  return hasCamera == o.hasCamera && view == o.view && projection == o.projection &&
+         cameraPosition == o.cameraPosition && cameraForward == o.cameraForward && backgroundTop == o.backgroundTop &&
+         backgroundBottom == o.backgroundBottom && fogStart == o.fogStart && fogEnd == o.fogEnd &&
+         lightDirection == o.lightDirection && lightColor == o.lightColor && ambientSky == o.ambientSky &&
+         ambientGround == o.ambientGround && opaque == o.opaque && transparent == o.transparent && sprites == o.sprites;
+}
+
+void RenderList::copyDrawnFrom(const RenderList& o) {
+  hasCamera = o.hasCamera;
+  view = o.view;
+  projection = o.projection;
+  cameraPosition = o.cameraPosition;
+  cameraForward = o.cameraForward;
+  backgroundTop = o.backgroundTop;
+  backgroundBottom = o.backgroundBottom;
+  fogStart = o.fogStart;
+  fogEnd = o.fogEnd;
+  lightDirection = o.lightDirection;
+  lightColor = o.lightColor;
+  ambientSky = o.ambientSky;
+  ambientGround = o.ambientGround;
+  opaque = o.opaque;
+  transparent = o.transparent;
+  sprites = o.sprites;
+}
+
 SpriteBatch RenderList::newBatch(std::size_t vertices) {
   SpriteBatch batch;
   if (spareVertices_.empty()) return batch;

@@ -21,12 +21,14 @@ struct MeshDraw {
   float emission = 0.0f;
   float depth = 0.0f;  // along the camera's view axis
   SurfacePattern pattern = SurfacePattern::Plain;
+  bool operator==(const MeshDraw&) const = default;
 };
 
 struct SpriteVertex {
   glm::vec3 position;
   glm::vec2 uv;
   glm::vec4 color;
+  bool operator==(const SpriteVertex&) const = default;
 };
 
 // Blended geometry sharing one picture (null: plain colour), drawn after the meshes.
@@ -36,6 +38,7 @@ struct SpriteBatch {
   int order = 0;
   float depth = 0.0f;
   std::vector<SpriteVertex> vertices;  // three per triangle
+  bool operator==(const SpriteBatch&) const = default;
 };
 
 // Everything the renderer needs from the scene for one frame, independent of the backend.
@@ -60,6 +63,11 @@ struct RenderList {
   std::vector<SpriteBatch> sprites;   // in drawing order
 
   void clear();
+  // Whether `other` draws exactly what this does: every field above (a field added to the list
+  // belongs in both of these).
+  bool drawsSameAs(const RenderList& other) const;
+  // Takes what `other` draws, keeping this list's own room.
+  void copyDrawnFrom(const RenderList& other);
   // An empty batch for about `vertices` vertices, in the room of one of the last frame's batches.
   SpriteBatch newBatch(std::size_t vertices);
 

@@ -27,6 +27,7 @@ struct UiQuad {
   glm::vec2 uvMin{0.0f};  // top left
   glm::vec2 uvMax{1.0f};
   PicturePtr picture;
+  bool operator==(const UiQuad&) const = default;
 };
 
 struct UiDrawList {

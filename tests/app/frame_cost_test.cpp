@@ -40,6 +40,22 @@ TEST(FrameCost, DrawingRunsReportTheirFramesMedianAndNinetyNinthPercentile) {
   }
 }
 
+// The menu stands still: its window draws the first frame and keeps it on screen; the game
+// scene's ball bounces, and every frame is drawn. Asked to, the window draws every frame.
+TEST(FrameCost, AWindowKeepsItsStillFramesOnScreen) {
+  testing_support::TempDir dir;
+  const std::string data = " --frames 30 --data-dir " + dir.path().string();
+  const struct {
+    const char* args;
+    int kept;
+  } cases[] = {{"--scene MainScene", 29}, {"--scene MainScene --draw-every-frame", 0}, {"--scene GameScene", 0}};
+  for (const auto& c : cases) {
+    const GameRun run = runGame(c.args + data);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out).value("frames_kept", -1), c.kept) << c.args;
+  }
+}
+
 TEST(FrameCost, HeadlessRunsDrawNothingAndReportNoFrameCost) {
   testing_support::TempDir dir;
   const GameRun run = runGame("--headless --frames 2 --data-dir " + dir.path().string());

@@ -19,6 +19,7 @@ GameWindow::GameWindow(Runtime& runtime, UiInput* ui) : runtime_(runtime), ui_(u
 
 std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, const Config& config, std::string& error) {
   std::unique_ptr<GameWindow> w(new GameWindow(runtime, ui));
+  w->keepStillFrames_ = config.keepStillFrames;
   w->window_ = SdlWindow::open({config.offscreen, "Ringfall", config.gles}, error);
   if (!w->window_) return nullptr;
   gl::GlRenderer::Options options;
@@ -63,17 +64,28 @@ void GameWindow::render() {
   const Letterbox box = fitCanvas(drawable, UiRect::canvasSize());
   collectRenderList(runtime_, scene_);
   painter_.build(runtime_, ui_, box.scale, ui_list_);
-  renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
-  atlas_.markClean();
-  ++frames_;
+  if (events_->takeRedrawAsked()) shown_.forget();
   // The offscreen driver shows nothing; its frames are read back instead, so they are never
   // swapped away. With no swap to hold the game back, each frame is waited for, or a software
   // driver queues frame after frame.
   if (window_->offscreen()) {
+    renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
+    atlas_.markClean();
+    ++frames_;
     renderer_->finish();
     drawn();
     return;
   }
+  if (keepStillFrames_ && shown_.matches(scene_, ui_list_, drawable, box.viewport)) {
+    ++framesKept_;
+    kept_ = true;
+    return;
+  }
+  kept_ = false;
+  renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
+  atlas_.markClean();
+  ++frames_;
+  shown_.remember(scene_, ui_list_, drawable, box.viewport);
   window_->swap();
   drawn();
   // Waiting for the frame keeps the response to a drag at one frame and the driver's queue
@@ -105,7 +117,8 @@ void GameWindow::pace() {
     SDL_Delay(50);
     return;
   }
-  if (window_->vsync() || window_->offscreen()) return;
+  // A kept frame has no swap to wait for the display: it waits here.
+  if ((window_->vsync() && !kept_) || window_->offscreen()) return;
   const std::uint64_t frame = SDL_GetPerformanceFrequency() / 60;
   const std::uint64_t now = SDL_GetPerformanceCounter();
   if (lastPace_ != 0 && now - lastPace_ < frame) {

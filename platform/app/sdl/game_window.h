@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/sdl/shown_frame.h"
 #include "platform/core/frame_cost_tally.h"
 #include "platform/core/system.h"
 #include "platform/render/gl/gl_renderer.h"
@@ -30,6 +31,8 @@ class GameWindow : public System {
   struct Config {
     bool offscreen = false;  // SDL's offscreen driver, canvas-sized, never shown
     bool gles = false;       // GLES 3 as on a phone, instead of GL 3.3 core
+    // Off: every frame is drawn, also one that would show what the window already shows.
+    bool keepStillFrames = true;
   };
 
   // Null with a one-line reason when no window or no usable OpenGL can be had.
@@ -53,6 +56,8 @@ class GameWindow : public System {
   void finish() { renderer_->finish(); }
   const std::string& description() const { return renderer_->description(); }
   std::int64_t framesDrawn() const { return frames_; }
+  // Frames not drawn because they would have shown what the window already shows.
+  std::int64_t framesKept() const { return framesKept_; }
   // Each drawn frame from the start of its drawing to the return of its swap (offscreen: until
   // its pixels are done).
   const FrameCostTally& frameCosts() const { return frameCosts_; }
@@ -72,6 +77,10 @@ class GameWindow : public System {
   bool attached_ = false;
   bool drawing_ = true;
   std::int64_t frames_ = 0;
+  std::int64_t framesKept_ = 0;
+  bool kept_ = false;
+  bool keepStillFrames_ = true;
+  ShownFrame shown_;
   FrameCostTally frameCosts_;
   std::uint64_t lastPace_ = 0;
 };

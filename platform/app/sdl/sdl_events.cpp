@@ -95,7 +95,12 @@ void SdlEvents::handle(const SDL_Event& event, InputState& input) {
         case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimized_ = false;
+          redrawAsked_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redrawAsked_ = true; return;
         default: return;
       }
       // A drag cut off by the focus going away must not stay held.
@@ -111,6 +116,7 @@ void SdlEvents::handle(const SDL_Event& event, InputState& input) {
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       minimized_ = false;
+      redrawAsked_ = true;
       setPaused(input, !focused_);
       break;
     case SDL_MOUSEBUTTONDOWN:

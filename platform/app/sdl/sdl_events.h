@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -39,6 +40,9 @@ class SdlEvents : public System {
   void finishFrame(InputState& input);
   bool paused() const { return paused_; }
   bool minimized() const { return minimized_; }
+  // Whether the window's pixels may have been lost since the last call (uncovered, resized,
+  // shown again), so that the next frame must be drawn whatever it shows.
+  bool takeRedrawAsked() { return std::exchange(redrawAsked_, false); }
 
  private:
   struct Finger {
@@ -61,6 +65,7 @@ class SdlEvents : public System {
   glm::vec2 lastPointer_{0.0f};
   bool focused_ = true;
   bool minimized_ = false;
+  bool redrawAsked_ = false;
   bool paused_ = false;
   bool textInput_ = false;
 };
