@@ -268,6 +268,18 @@ bool RenderList::drawsSameAs(const RenderList& o) const {
 }
 
 void RenderList::copyDrawnFrom(const RenderList& o) {
+  // The batches' vertex buffers go back to the spares and come out again, so that a steady
+  // frame allocates nothing however the number of batches moves.
+  clear();
+  for (const SpriteBatch& b : o.sprites) {
+    SpriteBatch copy = newBatch(b.vertices.size());
+    copy.picture = b.picture;
+    copy.softDisc = b.softDisc;
+    copy.order = b.order;
+    copy.depth = b.depth;
+    copy.vertices.assign(b.vertices.begin(), b.vertices.end());
+    sprites.push_back(std::move(copy));
+  }
   hasCamera = o.hasCamera;
   view = o.view;
   projection = o.projection;
@@ -283,7 +295,6 @@ void RenderList::copyDrawnFrom(const RenderList& o) {
   ambientGround = o.ambientGround;
   opaque = o.opaque;
   transparent = o.transparent;
-  sprites = o.sprites;
 }
 
 SpriteBatch RenderList::newBatch(std::size_t vertices) {
