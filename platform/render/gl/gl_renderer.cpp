@@ -1,6 +1,8 @@
 #include "platform/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -241,24 +243,17 @@ void GlRenderer::pointInstances(std::size_t firstInstance) {
 void GlRenderer::drawMeshes(const RenderList& scene) {
   // Opaque draws grouped by mesh and shader variant; then the transparent ones one by one, far
   // to near.
-  groupOf_.clear();
   groupCount_ = 0;
+  const std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, scene.opaque.size() * 2));
+  if (groupSlots_.size() < slots) groupSlots_.resize(slots);
+  std::fill(groupSlots_.begin(), groupSlots_.end(), 0u);
   unsigned used = 0;
   for (const MeshDraw& d : scene.opaque) {
     const int variant = meshVariant(d);
     used |= 1u << variant;
     // A mirrored instance turns its faces the other way round on screen.
     const bool mirrored = glm::determinant(glm::mat3(d.model)) < 0.0f;
-    auto [it, added] = groupOf_.try_emplace(GroupKey{d.mesh.get(), variant, mirrored}, groupCount_);
-    if (added) {
-      if (groupCount_ == groups_.size()) groups_.emplace_back();
-      groups_[groupCount_].mesh = &d.mesh;
-      groups_[groupCount_].variant = variant;
-      groups_[groupCount_].mirrored = mirrored;
-      groups_[groupCount_].draws.clear();
-      ++groupCount_;
-    }
-    groups_[it->second].draws.push_back(&d);
+    groups_[groupFor({&d.mesh, variant, mirrored})].draws.push_back(&d);
   }
   const auto groups = std::span(groups_).first(groupCount_);
   // Near to far, within each mesh and between meshes by their nearest draw: the depth test
@@ -340,6 +335,30 @@ void GlRenderer::drawMeshes(const RenderList& scene) {
       ++first;
     }
     gl_.DepthMask(GL_TRUE);
+  }
+}
+
+std::size_t GlRenderer::groupFor(const GroupKey& key) {
+  // The pointer's aligned low bits carry nothing: a multiplicative hash spreads the rest.
+  std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key.mesh->get())) >> 4) ^
+                    (static_cast<std::uint64_t>(key.variant) << 1) ^ (key.mirrored ? 1u : 0u);
+  h = (h * 0x9E3779B97F4A7C15ull) >> 32;
+  const std::size_t mask = groupSlots_.size() - 1;
+  for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
+    std::uint32_t& slot = groupSlots_[i];
+    if (slot != 0) {
+      const Group& g = groups_[slot - 1];
+      if (g.mesh->get() == key.mesh->get() && g.variant == key.variant && g.mirrored == key.mirrored) return slot - 1;
+      continue;
+    }
+    if (groupCount_ == groups_.size()) groups_.emplace_back();
+    Group& g = groups_[groupCount_];
+    g.mesh = key.mesh;
+    g.variant = key.variant;
+    g.mirrored = key.mirrored;
+    g.draws.clear();
+    slot = static_cast<std::uint32_t>(++groupCount_);
+    return groupCount_ - 1;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -105,20 +104,17 @@ class GlRenderer {
     std::vector<const MeshDraw*> draws;
   };
   struct GroupKey {
-    const Mesh* mesh;
+    const MeshPtr* mesh;
     int variant;
     bool mirrored;
-    bool operator==(const GroupKey&) const = default;
   };
-  struct GroupKeyHash {
-    std::size_t operator()(const GroupKey& k) const {
-      return std::hash<const Mesh*>()(k.mesh) ^ static_cast<std::size_t>(k.variant) ^
-             (k.mirrored ? std::size_t{1} << 8 : 0);
-    }
-  };
+  // The group of `key` among this frame's, added if it is new.
+  std::size_t groupFor(const GroupKey& key);
   std::vector<Group> groups_;
   std::size_t groupCount_ = 0;
-  std::unordered_map<GroupKey, std::size_t, GroupKeyHash> groupOf_;
+  // Open addressing from a key to its group (the group's index + 1; 0 is free), sized for the
+  // frame's draws and cleared each frame: grouping a steady frame allocates nothing.
+  std::vector<std::uint32_t> groupSlots_;
 
   std::vector<float> instances_;
   std::vector<float> spriteVertices_;
