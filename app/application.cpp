@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/flappy_bot.h"
@@ -158,7 +159,7 @@ bool Application::setUp() {
   // fontconfig starts and the Latin faces open, and the text tables are read, on worker threads
   // while the window is made here.
   engine::text::FontWarmUp fonts;
-  text_tables::WarmUp tables;
+  std::jthread tables(text_tables::readGameTables);
   runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& runtime = *runtime_;
   registerScenes(runtime.scenes());
@@ -233,7 +234,7 @@ bool Application::setUp() {
   engine::LocalGameServices::install(runtime,
                                      {options_.signIn, options_.signInDelay, dataDir, /*userName=*/std::nullopt});
   fonts.finish();
-  tables.finish();
+  tables.join();
   runtime.loadSceneNow(firstScene);
   return true;
 }

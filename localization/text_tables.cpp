@@ -62,15 +62,8 @@ std::shared_ptr<const CsvTable> get(std::string_view name) {
   return table;
 }
 
-WarmUp::WarmUp()
-    : worker_([] {
-        for (std::string_view name : kGameTables) get(name);
-      }) {}
-
-WarmUp::~WarmUp() { finish(); }
-
-void WarmUp::finish() {
-  if (worker_.joinable()) worker_.join();
+void readGameTables() {
+  for (std::string_view name : kGameTables) get(name);
 }
 
 }  // namespace text_tables

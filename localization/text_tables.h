@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <thread>
 
 #include "localization/csv_table.h"
 
@@ -19,18 +18,8 @@ inline constexpr std::string_view kGameTables[] = {"expp", "localgameplay"};
 // asset is missing or unreadable. Safe to call from any thread.
 std::shared_ptr<const CsvTable> get(std::string_view name);
 
-// Reads the game's tables on a worker thread while the caller goes on (the window opening), so
-// that the first scene finds them read. Joined by finish() or the destructor.
-class WarmUp {
- public:
-  WarmUp();
-  ~WarmUp();
-  WarmUp(const WarmUp&) = delete;
-  WarmUp& operator=(const WarmUp&) = delete;
-  void finish();
-
- private:
-  std::thread worker_;
-};
+// Reads the game's tables into the kept ones; the application runs it on a worker thread while
+// the window opens, so that the first scene finds them read.
+void readGameTables();
 
 }  // namespace text_tables

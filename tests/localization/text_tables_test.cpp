@@ -38,12 +38,11 @@ TEST_F(TextTables, AReadTableIsKeptUntilItsFileChanges) {
   EXPECT_EQ(english(*first), "one") << "a holder of the old table keeps it whole";
 }
 
-TEST_F(TextTables, AMissingTableIsEmptyAndTheWarmUpReadsTheGamesTables) {
+TEST_F(TextTables, AMissingTableIsEmptyAndTheGamesTablesAreRead) {
   EXPECT_TRUE(text_tables::get("fixture_table")->empty());
   EXPECT_TRUE(text_tables::get("../outside")->empty());
   engine::setAssetOverlay({});
-  text_tables::WarmUp warmUp;
-  warmUp.finish();
+  text_tables::readGameTables();
   for (std::string_view name : text_tables::kGameTables) EXPECT_GT(text_tables::get(name)->size(), 10u) << name;
 }
 

@@ -116,16 +116,26 @@ struct TowerScene {
   glm::vec2 screen(glm::vec3 world) const { return glm::vec2(camera->worldToScreen(world)); }
 };
 
+// A runtime drawn by a window on SDL's offscreen driver, through desktop GL or GLES 3.
+struct OffscreenWindow {
+  explicit OffscreenWindow(bool gles) {
+    window = engine::sdl::GameWindow::open(runtime, &ui, {true, gles}, error);
+    if (window) window->attach();
+  }
+  engine::Runtime runtime;
+  engine::UiInput ui{runtime};
+  std::string error;
+  std::unique_ptr<engine::sdl::GameWindow> window;
+};
+
 // Desktop GL 3.3 core, and GLES 3 as phones have it: the same shaders, the same picture.
 class Screenshot : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Screenshot, TheOffscreenCanvasShowsTowerBallAndLabel) {
-  engine::Runtime runtime;
-  engine::UiInput ui(runtime);
-  std::string error;
-  auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, GetParam()}, error);
-  ASSERT_TRUE(window) << error;
-  window->attach();
+  OffscreenWindow offscreen(GetParam());
+  ASSERT_TRUE(offscreen.window) << offscreen.error;
+  engine::Runtime& runtime = offscreen.runtime;
+  auto& window = offscreen.window;
   TowerScene scene(runtime);
   runtime.runFrame(1.0f / 60.0f);
   testing_support::TempDir dir;
@@ -171,12 +181,10 @@ TEST_P(Screenshot, TheOffscreenCanvasShowsTowerBallAndLabel) {
 // mirrored box (which turns its faces the other way round) included.
 TEST_P(Screenshot, ABallInsideABoxStaysHiddenMirroredOrNot) {
   for (const glm::vec3 scale : {glm::vec3(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)}) {
-    engine::Runtime runtime;
-    engine::UiInput ui(runtime);
-    std::string error;
-    auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, GetParam()}, error);
-    ASSERT_TRUE(window) << error;
-    window->attach();
+    OffscreenWindow offscreen(GetParam());
+    ASSERT_TRUE(offscreen.window) << offscreen.error;
+    engine::Runtime& runtime = offscreen.runtime;
+    auto& window = offscreen.window;
     Object& cam = runtime.createObject("Main Camera");
     cam.setPosition({0.0f, 0.0f, -5.0f});
     auto& camera = cam.addComponent<engine::Camera>();
@@ -203,12 +211,10 @@ TEST_P(Screenshot, ABallInsideABoxStaysHiddenMirroredOrNot) {
 // The glyph texture holds only the atlas rows in use and grows with them: text drawn before it
 // grows stays as it was, and text that made it grow shows.
 TEST_P(Screenshot, TextStaysWhileTheGlyphTextureGrows) {
-  engine::Runtime runtime;
-  engine::UiInput ui(runtime);
-  std::string error;
-  auto window = engine::sdl::GameWindow::open(runtime, &ui, {true, GetParam()}, error);
-  ASSERT_TRUE(window) << error;
-  window->attach();
+  OffscreenWindow offscreen(GetParam());
+  ASSERT_TRUE(offscreen.window) << offscreen.error;
+  engine::Runtime& runtime = offscreen.runtime;
+  auto& window = offscreen.window;
   const auto addLabel = [&](engine::UiRect::Box box, const char* text, float size) {
     Object& o = runtime.createObject("label");
     auto& rect = o.addComponent<engine::UiRect>();

@@ -66,25 +66,23 @@ void GameWindow::render() {
   painter_.build(runtime_, ui_, box.scale, ui_list_);
   if (events_->takeRedrawAsked()) shown_.forget();
   // The offscreen driver shows nothing; its frames are read back instead, so they are never
-  // swapped away. With no swap to hold the game back, each frame is waited for, or a software
-  // driver queues frame after frame.
-  if (window_->offscreen()) {
-    renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
-    atlas_.markClean();
-    ++frames_;
+  // swapped away, and every one is drawn.
+  const bool offscreen = window_->offscreen();
+  kept_ = !offscreen && keepStillFrames_ && shown_.matches(scene_, ui_list_, drawable, box.viewport);
+  if (kept_) {
+    ++framesKept_;
+    return;
+  }
+  renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
+  atlas_.markClean();
+  ++frames_;
+  // With no swap to hold the game back, each frame is waited for, or a software driver queues
+  // frame after frame.
+  if (offscreen) {
     renderer_->finish();
     drawn();
     return;
   }
-  if (keepStillFrames_ && shown_.matches(scene_, ui_list_, drawable, box.viewport)) {
-    ++framesKept_;
-    kept_ = true;
-    return;
-  }
-  kept_ = false;
-  renderer_->draw(scene_, ui_list_, atlas_.image(), drawable, box.viewport);
-  atlas_.markClean();
-  ++frames_;
   shown_.remember(scene_, ui_list_, drawable, box.viewport);
   window_->swap();
   drawn();
