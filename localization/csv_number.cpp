@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -75,10 +73,9 @@ std::optional<std::int32_t> readCsvInt(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude) : magnitude);
 }
 
-std::optional<float> readCsvFloat(std::string_view text) {
-  const std::lconv* symbols = std::localeconv();
-  const std::string_view decimalPoint = symbols->decimal_point ? symbols->decimal_point : ".";
-  const std::string_view groupSeparator = symbols->thousands_sep ? symbols->thousands_sep : "";
+std::optional<float> readCsvFloat(std::string_view text, const engine::NumberLocale& locale) {
+  const std::string_view decimalPoint = locale.decimalPoint();
+  const std::string_view groupSeparator = locale.groupSeparator();
 
   std::string_view rest = trimSpace(text);
   const bool negative = takeSign(rest);
@@ -104,8 +101,5 @@ std::optional<float> readCsvFloat(std::string_view text) {
   }
   if (!rest.empty()) return std::nullopt;
 
-  char* end = nullptr;
-  const float value = std::strtof(plain.c_str(), &end);
-  if (end != plain.c_str() + plain.size()) return std::nullopt;
-  return value;
+  return locale.readFloat(plain);
 }

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string_view>
 
-// Numbers as a table cell spells them, in the process's LC_NUMERIC locale.
+#include "platform/core/number_locale.h"
+
+// Numbers as a table cell spells them, in the device's numeric locale (the environment's, never
+// the process's global one).
 
 // Optional white space around an optional sign and decimal digits, within the 32-bit range.
 std::optional<std::int32_t> readCsvInt(std::string_view text);
@@ -16,4 +19,5 @@ std::optional<std::int32_t> readCsvInt(std::string_view text);
 // least one fraction digit, then optionally 'e' or 'E', an optional sign and digits. ".5" is a
 // number, "1." and "1e" are not. Hexadecimal and "nan(...)" are not. A value too large for a
 // float becomes an infinity and one too small rounds towards zero, as the C library rounds.
-std::optional<float> readCsvFloat(std::string_view text);
+std::optional<float> readCsvFloat(std::string_view text,
+                                  const engine::NumberLocale& locale = engine::deviceNumberLocale());

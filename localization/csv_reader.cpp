@@ -20,6 +20,10 @@ CsvTable CSVReader::Read(std::string_view file) {
 
 CsvTable CSVReader::ReadText(std::string_view text) {
   CsvTable table;
+  // Spreadsheets save UTF-8 with a byte-order mark; it belongs to the encoding, not to the first
+  // column's name.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::vector<std::string_view> lines = splitCsvLines(text);
   if (lines.size() < 2) return table;
   const std::vector<std::string_view> header = splitCsvCells(lines[0]);

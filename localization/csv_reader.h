@@ -22,9 +22,8 @@ class CSVReader {
   // table, without a word, and the caller finds none of its rows.
   static CsvTable Read(std::string_view file);
 
-  // The table in `text`: lines split first, then cells, so a quoted cell never holds a line
-  // break. Fewer than two lines give the empty table. Header cells name their columns raw; a later
-  // column of the same name wins. Each row holds the cells below both its line's and the header's
-  // cell count.
+  // The table in `text` (UTF-8, a byte-order mark at its start ignored): lines split first, then cells, so a quoted
+  // cell never holds a line break. Fewer than two lines give the empty table. Header cells name their columns raw; a
+  // later column of the same name wins. Each row holds the cells below both its line's and the header's cell count.
   static CsvTable ReadText(std::string_view text);
 };

@@ -9,6 +9,8 @@ packages=(
   libbullet-dev libbox2d-dev libopenal-dev
   libglm-dev libstb-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
+  # localedef's sources, for the tests of numbers in the device's locale
+  locales
 )
 
 missing=()

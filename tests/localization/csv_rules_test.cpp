@@ -91,6 +91,11 @@ const std::vector<Case>& cases() {
        "en,ja,\nx,y,z",
        {{{"en", "x"s}, {"ja", "y"s}, {"", "z"s}}}},
       {"a later column of the same name wins", "k,k\nx,y", {{{"k", "y"s}}}},
+      {"a byte-order mark is not part of the first column's name",
+       "\xEF\xBB\xBF"
+       "en,ja\nA,B",
+       {{{"en", "A"s}, {"ja", "B"s}}}},
+      {"a byte-order mark past the start is text", "en\nA\xEF\xBB\xBF", {{{"en", "A\xEF\xBB\xBF"s}}}},
       {"a header only", "en,ja", {}},
       {"an empty text", "", {}},
       {"a header and a break", "en,ja\n", {}},

@@ -1,60 +1,72 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <initializer_list>
+#include <fstream>
 #include <string>
+#include <variant>
 
+#include "localization/csv_number.h"
 #include "localization/csv_reader.h"
+#include "tests/support/game_process.h"
+#include "tests/support/generated_locales.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-// Switches LC_NUMERIC to the first of `names` that is installed, and back at the end.
-class NumericLocale {
- public:
-  explicit NumericLocale(std::initializer_list<const char*> names) : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
-    for (const char* name : names) {
-      if (std::setlocale(LC_NUMERIC, name)) {
-        active_ = true;
-        return;
-      }
-    }
-  }
-  ~NumericLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
-  bool active() const { return active_; }
+using testing_support::GeneratedLocales;
+using testing_support::ScopedEnv;
 
- private:
-  std::string previous_;
-  bool active_ = false;
+// A cell read as a number in the locale `name`, or the text it stays.
+CsvValue cellIn(const char* name, const std::string& cell) {
+  const engine::NumberLocale locale(name);
+  if (std::optional<std::int32_t> whole = readCsvInt(cell)) return *whole;
+  if (std::optional<float> number = readCsvFloat(cell, locale)) return *number;
+  return cell;
+}
+
+struct LocaleCase {
+  const char* locale;
+  const char* cell;
+  CsvValue expected;
 };
 
-CsvValue cellOf(const std::string& cell) { return CSVReader::ReadText("v\n" + cell).at(0).at("v"); }
-
-TEST(CsvLocaleNumbers, CommaGroupsInAnEnglishLocale) {
-  NumericLocale locale({"en_US.UTF-8", "en_US.utf8", "en_GB.UTF-8", "en_GB.utf8"});
-  if (!locale.active()) GTEST_SKIP() << "no English locale installed";
-  EXPECT_EQ(cellOf("\"1,234\""), CsvValue(1234.0f));
-  EXPECT_EQ(cellOf("\"-1,234,567.5\""), CsvValue(-1234567.5f));
-  EXPECT_EQ(cellOf("1234"), CsvValue(1234));
-  EXPECT_EQ(cellOf("2.5"), CsvValue(2.5f));
-  // A separator must stand between digits.
-  EXPECT_EQ(cellOf("\"12,\""), CsvValue(std::string("12,")));
-  EXPECT_EQ(cellOf("\",12\""), CsvValue(std::string(",12")));
+TEST(CsvLocaleNumbers, CellsReadInTheDevicesLocale) {
+  const ScopedEnv path("LOCPATH", GeneratedLocales::folder().string());
+  const LocaleCase cases[] = {
+      {"en_US.UTF-8", "1,234", 1234.0f},
+      {"en_US.UTF-8", "-1,234,567.5", -1234567.5f},
+      {"en_US.UTF-8", "1234", 1234},
+      {"en_US.UTF-8", "2.5", 2.5f},
+      // A group separator stands between digits.
+      {"en_US.UTF-8", "12,", std::string("12,")},
+      {"en_US.UTF-8", ",12", std::string(",12")},
+      {"de_DE.UTF-8", "1,5", 1.5f},
+      {"de_DE.UTF-8", "1.500", 1500.0f},
+      {"de_DE.UTF-8", "1.234,25", 1234.25f},
+      {"de_DE.UTF-8", "1,", std::string("1,")},
+      {"de_DE.UTF-8", "2.5", 25.0f},
+      {"C", "1,234", std::string("1,234")},
+      {"C", "1,5", std::string("1,5")},
+      {"C", "1.5", 1.5f},
+  };
+  for (const LocaleCase& c : cases) EXPECT_EQ(cellIn(c.locale, c.cell), c.expected) << c.locale << " " << c.cell;
 }
 
-TEST(CsvLocaleNumbers, DecimalCommaInAGermanLocale) {
-  NumericLocale locale({"de_DE.UTF-8", "de_DE.utf8"});
-  if (!locale.active()) GTEST_SKIP() << "no German locale installed";
-  EXPECT_EQ(cellOf("\"1,5\""), CsvValue(1.5f));
-  EXPECT_EQ(cellOf("1.500"), CsvValue(1500.0f));
-  EXPECT_EQ(cellOf("\"1.234,25\""), CsvValue(1234.25f));
-  EXPECT_EQ(cellOf("\"1,\""), CsvValue(std::string("1,")));
+TEST(CsvLocaleNumbers, ALocaleThatIsNotInstalledReadsAsC) {
+  EXPECT_EQ(cellIn("xx_NOWHERE.UTF-8", "1,5"), CsvValue(std::string("1,5")));
+  EXPECT_EQ(cellIn("xx_NOWHERE.UTF-8", "1.5"), CsvValue(1.5f));
 }
 
-TEST(CsvLocaleNumbers, TheCLocaleHasNoGroupSeparator) {
-  NumericLocale locale({"C"});
-  ASSERT_TRUE(locale.active());
-  EXPECT_EQ(cellOf("\"1,234\""), CsvValue(std::string("1,234")));
-  EXPECT_EQ(cellOf("\"1,5\""), CsvValue(std::string("1,5")));
+// The game reads the device's locale from its environment: under German the decimal comma makes a
+// float, and the JSON it prints keeps its '.'.
+TEST(CsvLocaleNumbers, TheGameReadsTablesInTheEnvironmentsLocale) {
+  testing_support::TempDir dir;
+  const std::string table = (dir.path() / "numbers.csv").string();
+  std::ofstream(table, std::ios::binary) << "v\n\"1,5\"\n2.5\n";
+  const ScopedEnv path("LOCPATH", GeneratedLocales::folder().string());
+  const ScopedEnv all("LC_ALL", "de_DE.UTF-8");
+  const testing_support::GameRun run = testing_support::runGame("--dump-table " + table);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "[{\"v\":[\"float\",1.5]},{\"v\":[\"float\",25.0]}]\n");
 }
 
 }  // namespace
