@@ -2,6 +2,7 @@
 #include "localization/table_labels.h"
 #include "modes/flappy/camera_follows.h"
 #include "modes/flappy/flappy_script.h"
+#include "modes/flappy/flight_clock.h"
 #include "modes/flappy/flight_exit.h"
 #include "modes/flappy/wing_flap.h"
 #include "platform/audio/audio_clip.h"
@@ -65,6 +66,7 @@ engine::Object& addCamera(engine::Runtime& runtime, engine::Object& bird) {
 // The flight: the bird, the camera that follows it with everything that keeps its place on
 // screen (sky, floor, spawner, remover, score, panels), and the texts of the panels.
 void buildFlappyScene(engine::Runtime& runtime) {
+  runtime.createObject("FlightClock").addComponent<FlightClock>();
   engine::Object& bird = addBird(runtime);
   engine::Object& camera = addCamera(runtime, bird);
   flappy_world::addBackground(runtime, camera);

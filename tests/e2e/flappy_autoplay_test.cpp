@@ -56,6 +56,23 @@ TEST(FlappyAutoplay, TheMenuLeadsIntoTheFlight) {
   EXPECT_EQ(s["labels"]["GetReadyText"], "Get ready!");
 }
 
+// The menu keeps the stopped time of a paused tower run; the flight started from there still flies.
+TEST(FlappyAutoplay, AFlightAfterAPausedTowerRunIsNotFrozen) {
+  testing_support::TempDir dir;
+  std::ofstream script(dir.path() / "paused.txt");
+  script << "10 click PauseButton\n+10 click MenuButton\n+10 click MainMenuYesButton\n"
+            "+20 click MoreGamesPanelButton\n+10 click FlappyButton\n"
+            "+30 pointer-down 540 1500\n+1 pointer-up 540 1500\n";
+  script.close();
+  const nlohmann::json s =
+      play(dir, "--scene GameScene --frames 400 --seed 3 --input " + (dir.path() / "paused.txt").string());
+  EXPECT_EQ(s["scene"], "Flappy");
+  EXPECT_EQ(s["time_scale"], 1.0);
+  // The tap started the run: the bird flew (and, untended, came down) while pipes came.
+  EXPECT_NE(s["flappy"]["state"], "Intro") << s.dump();
+  EXPECT_GT(s["flappy"]["pipes_alive"].get<int>(), 0);
+}
+
 TEST(FlappyAutoplay, TheSummaryHasNoFlightOutsideItsScene) {
   testing_support::TempDir dir;
   const nlohmann::json menu = play(dir, "--frames 5");
