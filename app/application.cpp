@@ -224,7 +224,8 @@ bool Application::setUp() {
   RunTally::of(runtime);
   ThrowTally::of(runtime);
   if (options_.autoplay) {
-    AutoplayBot::install(runtime, options_.levels);
+    // Without a script to walk the menus, the tower bot taps PLAY itself.
+    AutoplayBot::install(runtime, options_.levels, /*fromMenu=*/!inputPlayer_);
     ThrowBot::install(runtime);
     FlappyBot::install(runtime);
   }

@@ -116,8 +116,8 @@ constexpr std::array kOptions{
                }},
     OptionSpec{"--autoplay", "",
                "a bot plays the tower game, the ball throw of scene Game or the flight in scene\n"
-               "Flappy, through the same input as a player (headless without --frames: for 30\n"
-               "minutes of game time)",
+               "Flappy, through the same input as a player; in the main menu it taps PLAY, unless\n"
+               "--input walks the menus (headless without --frames: for 30 minutes of game time)",
                [](Options& o, std::string_view) -> std::string {
                  o.autoplay = true;
                  return {};

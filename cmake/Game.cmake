@@ -24,7 +24,7 @@ ringfall_link(game_scenes PUBLIC platform_api PRIVATE game_keys game_shell game_
 # fixed timing scenario.
 ringfall_module(game_autoplay app/autoplay)
 ringfall_module(game_scenario app/scenario)
-ringfall_link(game_autoplay PUBLIC platform_api PRIVATE game_helix game_shell game_throw game_flappy)
+ringfall_link(game_autoplay PUBLIC platform_api PRIVATE game_keys game_helix game_shell game_throw game_flappy)
 ringfall_link(game_scenario PUBLIC platform_api PRIVATE game_scenes game_helix)
 
 add_library(game INTERFACE)

@@ -1,8 +1,10 @@
 #include "app/autoplay/autoplay_bot.h"
 
 #include <memory>
+#include <string>
 
 #include "app/autoplay/run_tally.h"
+#include "game/scene_names.h"
 #include "helix/game_manager3.h"
 #include "helix/rotator.h"
 #include "platform/app/app_services.h"
@@ -21,15 +23,16 @@ constexpr float kSideMargin = 120.0f;
 // A person takes a moment to react to a finished level or a lost run.
 constexpr int kFramesBeforeNextLevel = 30;
 constexpr int kFramesBeforeRetry = 45;
+constexpr int kFramesBeforePlay = 30;
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Runtime& runtime, RunTally& tally, std::optional<std::int64_t> levels)
-    : runtime_(runtime), tally_(tally), levels_(levels) {}
+AutoplayBot::AutoplayBot(engine::Runtime& runtime, RunTally& tally, std::optional<std::int64_t> levels, bool fromMenu)
+    : runtime_(runtime), tally_(tally), levels_(levels), fromMenu_(fromMenu) {}
 
-AutoplayBot& AutoplayBot::install(engine::Runtime& runtime, std::optional<std::int64_t> levels) {
+AutoplayBot& AutoplayBot::install(engine::Runtime& runtime, std::optional<std::int64_t> levels, bool fromMenu) {
   RunTally& tally = RunTally::of(runtime);
-  auto& bot = runtime.services().own(std::make_unique<AutoplayBot>(runtime, tally, levels));
+  auto& bot = runtime.services().own(std::make_unique<AutoplayBot>(runtime, tally, levels, fromMenu));
   runtime.addSystem(&bot);
   return bot;
 }
@@ -39,8 +42,12 @@ void AutoplayBot::beginFrame(engine::InputState& input) {
   const GameManager3* run = GameManager3::instance.get();
   if (!run) {
     // Outside the tower game the finger is another bot's; let go only of the one held here.
-    if (!run_.isNull()) let(input);
+    if (!run_.isNull()) {
+      let(input);
+      waited_ = 0;
+    }
     run_ = {};
+    if (fromMenu_ && runtime_.activeSceneName() == scene_names::kMainScene) play(input);
     return;
   }
   if (run->object().handle() != run_) {
@@ -98,29 +105,35 @@ void AutoplayBot::slide(engine::InputState& input, float pixels) {
   input.movePointer({input.pointerPosition().x + pixels, kFinger.y});
 }
 
-void AutoplayBot::retry(engine::InputState& input) {
+void AutoplayBot::retry(engine::InputState& input) { tapAfter(input, "RetryButton", kFramesBeforeRetry); }
+
+void AutoplayBot::play(engine::InputState& input) {
+  if (waited_ == 0) engine::log::info("autoplay: tapping PLAY in the main menu");
+  tapAfter(input, "PlayButton", kFramesBeforePlay);
+}
+
+void AutoplayBot::tapAfter(engine::InputState& input, const char* name, int after) {
   ++waited_;
-  if (waited_ < kFramesBeforeRetry) {
+  if (waited_ < after) {
     let(input);
-  } else if (waited_ == kFramesBeforeRetry) {
-    // A tap is a press on the button and a release on it in the next frame.
+  } else if (waited_ == after) {
     const engine::UiRect* place = nullptr;
     runtime_.forEachObject([&](engine::Object& o) {
-      if (!place && o.name() == "RetryButton" && o.activeInHierarchy() && o.getComponent<engine::Button>())
+      if (!place && o.name() == name && o.activeInHierarchy() && o.getComponent<engine::Button>())
         place = o.getComponent<engine::UiRect>();
     });
     if (!place) {
-      engine::log::warning("autoplay: the end-of-game screen shows no retry button to tap");
+      engine::log::warning(std::string("autoplay: no ") + name + " is shown to tap");
       return;
     }
     const engine::UiRect::Box box = place->box();
     tapAt_ = (box.min + box.max) * 0.5f;
     let(input);
     input.pressPointer(tapAt_);
-  } else if (waited_ == kFramesBeforeRetry + 1) {
+  } else if (waited_ == after + 1) {
     input.releasePointer(tapAt_);
-  } else if (waited_ > kFramesBeforeRetry + kFramesBeforeRetry) {
+  } else if (waited_ > after + after) {
     // The tap did not take; try again.
-    waited_ = kFramesBeforeRetry - 1;
+    waited_ = after - 1;
   }
 }

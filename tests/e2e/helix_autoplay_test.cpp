@@ -56,6 +56,19 @@ TEST(HelixAutoplay, PlaysThreeLevelsThroughTheInputAndStoresTheNextLevel) {
   EXPECT_EQ(again.summary["prefs"]["CurrentLevelIndex"], 5);
 }
 
+// Started in the main menu, the bot taps PLAY as a player would and plays its level.
+TEST(HelixAutoplay, FromTheMainMenuTheBotTapsPlay) {
+  testing_support::TempDir dir;
+  const testing_support::GameRun run =
+      testing_support::runGame("--headless --autoplay --levels 1 --seed 4 --data-dir " + dir.path().string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json s = nlohmann::json::parse(run.out);
+  EXPECT_EQ(s["scene"], "GameScene");
+  EXPECT_EQ(s["levels_completed"], 1);
+  EXPECT_NE(run.err.find("autoplay: tapping PLAY in the main menu"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("time limit"), std::string::npos) << run.err;
+}
+
 TEST(HelixAutoplay, TheSameSeedPlaysTheSameGame) {
   testing_support::TempDir a, b;
   const std::string args = "--scene GameScene --autoplay --level 7 --frames 2400 --seed 99";
