@@ -6,6 +6,8 @@ namespace outside_links {
 inline constexpr const char* kSocialPage = "https://www.facebook.com/ringfallgame";
 inline constexpr const char* kPrivacyPolicy = "https://ringfall-game.com/privacy.html";
 inline constexpr const char* kTermsOfService = "https://ringfall-game.com/terms.html";
-inline constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/dev?id=5923418070261953304";
+// The application store's address is the publisher's to set for a release; until then the host is a
+// reserved name (RFC 2606) that reaches nobody. The path and the developer number are the game's.
+inline constexpr const char* kDeveloperPage = "https://store.example/store/apps/dev?id=5923418070261953304";
 
 }  // namespace outside_links

@@ -35,7 +35,7 @@ std::string storedPlayer(const TempDir& dir) {
   return nlohmann::json::parse(in)["player_id"].get<std::string>();
 }
 
-const char* const kDeveloperPage = "https://play.google.com/store/apps/dev?id=5923418070261953304";
+const char* const kDeveloperPage = "https://store.example/store/apps/dev?id=5923418070261953304";
 
 TEST(GameServicesRun, APlayerSignsOutAndInLooksAtTheAchievementsSharesAndReadsThePrivacyPolicy) {
   for (const char* platform : {"android", "desktop"}) {

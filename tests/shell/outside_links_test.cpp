@@ -19,7 +19,7 @@ TEST(OutsideLinks, TheAddressesHaveTheirForms) {
       {outside_links::kSocialPage, R"(https://www\.facebook\.com/[A-Za-z0-9.]+)"},
       {outside_links::kPrivacyPolicy, R"(https://[a-z0-9.-]+/privacy\.html)"},
       {outside_links::kTermsOfService, R"(https://[a-z0-9.-]+/terms\.html)"},
-      {outside_links::kDeveloperPage, R"(https://play\.google\.com/store/apps/dev\?id=[1-9][0-9]{18})"},
+      {outside_links::kDeveloperPage, R"(https://[a-z0-9.-]+/store/apps/dev\?id=[1-9][0-9]{18})"},
   };
   for (const Case& c : cases) EXPECT_TRUE(std::regex_match(c.address, std::regex(c.form))) << c.address;
   // Both legal pages are on the one web site.
