@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,6 +55,34 @@ TEST(LanguageRestart, YesOnAPhoneComesBackInTheChosenLanguage) {
   EXPECT_EQ(again["labels"]["GameStartText"], "プレイ");
   EXPECT_EQ(again["disabled_buttons"], nlohmann::json::array({"Laguagebuttn2"}));
   EXPECT_EQ(again["prefs"]["LanguageCheck"], 1) << "the marker outlived the killed process";
+}
+
+// A phone's launcher starts the game afresh: in the main menu, with the store as the player left
+// it, not with what the first start was told to store or where it was told to begin.
+TEST(LanguageRestart, TheRelaunchStartsFreshInTheMainMenuAndKeepsTheConfirmedChoice) {
+  testing_support::TempDir dir;
+  const auto script = dir.path() / "german.txt";
+  std::ofstream(script) << "10 click PauseButton\n+10 click MenuButton\n+10 click MainMenuYesButton\n"
+                           "+20 click LanguageButton\n+5 click Laguagebuttn7\n+5 click LanguageYesButton\n";
+  const auto data = dir.path() / "data";
+  const auto run = testing_support::runGame(
+      "--headless --platform android --frames 120 --pref LanguageStats=3 --level 4 --scene GameScene --data-dir " +
+      data.string() + " --input " + script.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto found = summaries(run.out);
+  ASSERT_EQ(found.size(), 2u) << run.out << run.err;
+  EXPECT_EQ(found[0]["prefs"]["LanguageStats"], 7) << "German was chosen and confirmed";
+
+  const auto& again = found[1];
+  EXPECT_EQ(again["scene"], "MainScene");
+  EXPECT_EQ(again["language"], "de");
+  EXPECT_EQ(again["prefs"]["LanguageStats"], 7);
+  EXPECT_EQ(again["disabled_buttons"], nlohmann::json::array({"Laguagebuttn7"}));
+  EXPECT_EQ(again["frames"], 120) << "the harness's frame limit goes on to the relaunched game";
+
+  nlohmann::json saved;
+  std::ifstream(data / "prefs.json") >> saved;
+  EXPECT_EQ(saved.value("LanguageStats", -1), 7) << saved.dump();
 }
 
 TEST(LanguageRestart, AFailedStepLeavesTheGameRunningWithTheNumberSaved) {
