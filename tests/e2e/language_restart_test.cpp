@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +85,51 @@ TEST(LanguageRestart, TheRelaunchStartsFreshInTheMainMenuAndKeepsTheConfirmedCho
   nlohmann::json saved;
   std::ifstream(data / "prefs.json") >> saved;
   EXPECT_EQ(saved.value("LanguageStats", -1), 7) << saved.dump();
+}
+
+// XDG_DATA_HOME for the processes the test starts, put back as it was afterwards.
+class PlayersDataHome {
+ public:
+  explicit PlayersDataHome(const std::filesystem::path& folder) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  }
+  ~PlayersDataHome() {
+    if (old_)
+      ::setenv("XDG_DATA_HOME", old_->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+  }
+  PlayersDataHome(const PlayersDataHome&) = delete;
+  PlayersDataHome& operator=(const PlayersDataHome&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// A replay runs in a sandbox of its own: the restart it reaches ends it, and nothing it starts
+// writes to the player's data folder.
+TEST(LanguageRestart, AReplayEndsAtTheRestartAndLeavesThePlayersFolderAlone) {
+  testing_support::TempDir dir;
+  const auto recording = dir.path() / "restart.rec";
+  const auto recorded = testing_support::runGame("--headless --platform android --frames 60 --data-dir " +
+                                                 (dir.path() / "data").string() + " --record " + recording.string() +
+                                                 " --input " + chooseJapanese(dir));
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  ASSERT_EQ(summaries(recorded.out).size(), 2u) << recorded.out << recorded.err;
+
+  const auto playersHome = dir.path() / "home";
+  std::filesystem::create_directory(playersHome);
+  const PlayersDataHome home(playersHome);
+  const auto replay = testing_support::runGame("--headless --input " + recording.string());
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  const auto found = summaries(replay.out);
+  ASSERT_FALSE(found.empty()) << replay.err;
+  EXPECT_EQ(found.size(), 1u) << "only the replay's own summary" << replay.out;
+  EXPECT_EQ(found[0]["prefs"]["LanguageStats"], 2);
+  EXPECT_NE(replay.err.find("the replay ends at the restart"), std::string::npos) << replay.err;
+  EXPECT_NE(replay.err.find("the replay ended in the recorded state"), std::string::npos) << replay.err;
+  EXPECT_TRUE(std::filesystem::is_empty(playersHome)) << "the replay wrote into the player's data folder";
 }
 
 TEST(LanguageRestart, AFailedStepLeavesTheGameRunningWithTheNumberSaved) {
