@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/game_process.h"
+#include "tests/support/process_table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,6 +28,11 @@ std::vector<nlohmann::json> summaries(const std::string& out) {
     if (!line.empty() && line.front() == '{') found.push_back(nlohmann::json::parse(line));
   }
   return found;
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string chooseJapanese(const testing_support::TempDir& dir) {
@@ -130,6 +138,36 @@ TEST(LanguageRestart, AReplayEndsAtTheRestartAndLeavesThePlayersFolderAlone) {
   EXPECT_NE(replay.err.find("the replay ends at the restart"), std::string::npos) << replay.err;
   EXPECT_NE(replay.err.find("the replay ended in the recorded state"), std::string::npos) << replay.err;
   EXPECT_TRUE(std::filesystem::is_empty(playersHome)) << "the replay wrote into the player's data folder";
+}
+
+// With the activity refusing to finish, each confirmed choice sets the restart's alarm and the
+// game goes on. The second alarm replaces the first, as on the phone: when the game ends, one
+// launcher waits, and one game comes back.
+TEST(LanguageRestart, TwoConfirmedChoicesLeaveOneLauncherAndOneRelaunch) {
+  testing_support::TempDir dir;
+  const std::string data = (dir.path() / "data").string();
+  const testing_support::KillLeftOvers cleanUp(data);
+  const std::string script = (dir.path() / "twice.txt").string();
+  std::ofstream(script) << "5 click LanguageButton\n10 click Laguagebuttn7\n15 click LanguageYesButton\n"
+                           "20 click Laguagebuttn2\n25 click LanguageYesButton\n";
+  const auto out = dir.path() / "out";
+  const auto err = dir.path() / "err";
+  const pid_t game = testing_support::startGame({"--headless", "--platform", "android", "--bridge-fail", "9",
+                                                 "--frames", "30", "--data-dir", data, "--input", script},
+                                                out, err);
+  ASSERT_GT(game, 0);
+  ASSERT_EQ(testing_support::waitForExit(game), 0) << readAll(err);
+  // The launchers are copies of the first game, its command line and all; the relaunched game
+  // has no script.
+  EXPECT_LE(testing_support::processesWith({data, script}).size(), 1u) << "launchers left of this run";
+
+  ASSERT_TRUE(testing_support::waitUntilNoneWith(data, std::chrono::seconds(30))) << readAll(err);
+  const auto found = summaries(readAll(out));
+  ASSERT_FALSE(found.empty()) << readAll(err);
+  EXPECT_EQ(found[0]["prefs"]["LanguageStats"], 2);
+  EXPECT_EQ(found.size(), 2u) << "the first game and one relaunch";
+  EXPECT_EQ(found.back()["language"], "ja");
+  EXPECT_NE(readAll(err).find("gives way"), std::string::npos) << readAll(err);
 }
 
 TEST(LanguageRestart, AFailedStepLeavesTheGameRunningWithTheNumberSaved) {
