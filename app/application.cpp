@@ -20,6 +20,8 @@
 #include "app/input_script/input_player.h"
 #include "app/input_script/input_recorder.h"
 #include "app/recorded_options.h"
+#include "app/relaunch_command.h"
+#include "app/replay_launcher.h"
 #include "app/run_limit.h"
 #include "app/scenario/bounce_turn.h"
 #include "app/state_hash.h"
@@ -127,7 +129,8 @@ bool Application::loadScript(std::optional<input_script::Script>& script) {
     return false;
   }
   script = std::move(parsed.script);
-  if (script->options.empty() || options_.dataDir) return true;
+  replaying_ = !script->options.empty();
+  if (!replaying_ || options_.dataDir) return true;
   std::string folder = (std::filesystem::temp_directory_path() / "ringfall-replay-XXXXXX").string();
   if (!::mkdtemp(folder.data())) {
     std::fprintf(stderr, "ringfall: cannot make a folder for the replay's preferences in %s\n",
@@ -240,16 +243,19 @@ bool Application::setUp() {
   return true;
 }
 
-// The phone's framework, simulated. Its alarm really starts the game again, with the options of
-// this run less the scripted input (which would play the same restart again) and the recording
-// (which the restarted game would write over). A finished activity or a killed process ends the
-// run after its frame, like a quit: the summary is printed and the store saved on the way out.
+// The phone's framework, simulated. Its alarm really starts the game again, fresh as a phone's
+// launcher starts it: on the same device and harness, without what this run was asked to do
+// (relaunch_command.h); a replay ends at the restart instead (replay_launcher.h). A finished
+// activity or a killed process ends the run after its frame, like a quit: the summary is
+// printed and the store saved on the way out.
 void Application::setUpBridge(engine::AppServices& app) {
   namespace bridge = engine::bridge;
   auto& android = runtime_->services().own(std::make_unique<bridge::SimulatedAndroid>(std::string(app.identifier())));
   runtime_->services().provide<bridge::Bridge>(&android);
-  android.setLauncher(std::make_unique<bridge::ProcessLauncher>(
-      bridge::withoutOption(bridge::withoutOption(bridge::launchCommand(), "--input"), "--record")));
+  if (replaying_)
+    android.setLauncher(std::make_unique<ReplayLauncher>());
+  else
+    android.setLauncher(std::make_unique<bridge::ProcessLauncher>(relaunchCommand(bridge::launchCommand())));
   android.setProcessEndHandler([&app] { app.quit(); });
   if (const auto& failure = options_.bridgeFail) {
     if (failure->sequence == Options::BridgeFailure::Sequence::Share)

@@ -58,6 +58,8 @@ class Application {
   // removed at the end, so that the replay starts from the recorded store and no player's saves
   // are touched.
   std::filesystem::path replayDataDir_;
+  // The input script is a recording (it carries the recorded run's options).
+  bool replaying_ = false;
   std::unique_ptr<engine::sdl::GameWindow> window_;
   std::unique_ptr<engine::UiInput> uiInput_;
   std::unique_ptr<engine::NullRenderer> nullRenderer_;

@@ -81,17 +81,27 @@ void endProcess(FrameworkState& state) {
   if (state.onProcessEnd) state.onProcessEnd();
 }
 
+// Pending intents are the same when their request codes and their intents' action, type and
+// target application are: flags and extras do not count.
+bool samePendingIntent(const AlarmRecord& a, const AlarmRecord& b) {
+  return a.requestCode == b.requestCode && a.intent.action == b.intent.action && a.intent.type == b.intent.type &&
+         a.intent.package == b.intent.package;
+}
+
 Result<Held> setAlarm(FrameworkState& state, const std::vector<Held>& args) {
   const std::int32_t type = std::get<std::int32_t>(args[0]);
   const std::int64_t trigger = std::get<std::int64_t>(args[1]);
   const ObjectPtr& pending = object(args[2]);
   if (!pending) return thrown("NullPointerException (no pending intent)");
-  AlarmRecord alarm{type, trigger, trigger, pending->intent, pending->intent.package == state.packageName};
+  AlarmRecord alarm{
+      type, trigger, trigger, pending->intent, pending->requestCode, pending->intent.package == state.packageName};
   // RTC and RTC_WAKEUP count on the wall clock, the ELAPSED_REALTIME kinds from boot.
   if (type == 2 || type == 3)
     alarm.triggerWallMs = clockMs(CLOCK_REALTIME) + (trigger - clockMs(CLOCK_BOOTTIME));
   else if (type != 0 && type != 1)
     return thrown("IllegalArgumentException (alarm type " + std::to_string(type) + ")");
+  // An alarm for the same pending intent replaces the one set before.
+  std::erase_if(state.alarms, [&](const AlarmRecord& set) { return samePendingIntent(set, alarm); });
   state.alarms.push_back(alarm);
   if (alarm.launchesApplication && state.launcher && !state.launcher->schedule(alarm.triggerWallMs))
     return Result<Held>::failure("the alarm service could not arrange the start");

@@ -40,6 +40,7 @@ struct AlarmRecord {
   std::int64_t triggerMs = 0;
   std::int64_t triggerWallMs = 0;  // the same moment on the wall clock
   IntentData intent;
+  std::int32_t requestCode = 0;  // of the pending intent
   bool launchesApplication = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/bridge/launch_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -34,20 +35,28 @@ void rememberLaunch(int argc, const char* const* argv) {
 
 const LaunchCommand& launchCommand() { return kept(); }
 
-LaunchCommand withoutOption(LaunchCommand command, std::string_view option) {
-  std::vector<std::string> remaining;
-  const std::string joined = std::string(option) + "=";
-  for (std::size_t i = 0; i < command.arguments.size(); ++i) {
+LaunchCommand keepingOptions(const LaunchCommand& command, std::span<const CommandOption> known,
+                             std::span<const std::string_view> kept) {
+  LaunchCommand result{command.program, {}};
+  if (command.arguments.empty()) return result;
+  result.arguments.push_back(command.arguments.front());
+  for (std::size_t i = 1; i < command.arguments.size(); ++i) {
     const std::string& argument = command.arguments[i];
-    if (i > 0 && argument == option) {
-      ++i;  // its value goes with it
-      continue;
+    // Read as the game's parser reads it: "--name=VALUE" carries its value, "--name VALUE" takes
+    // the next argument whatever it looks like.
+    const std::size_t eq = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+    const std::string_view name = std::string_view(argument).substr(0, eq);
+    const auto option = std::ranges::find(known, name, &CommandOption::name);
+    const bool separateValue = option != known.end() && option->takesValue && eq == std::string::npos;
+    const bool valueMissing = separateValue && i + 1 == command.arguments.size();
+    const bool keep = option != known.end() && !valueMissing && std::ranges::find(kept, name) != kept.end();
+    if (keep) result.arguments.push_back(argument);
+    if (separateValue && !valueMissing) {
+      ++i;
+      if (keep) result.arguments.push_back(command.arguments[i]);
     }
-    if (i > 0 && argument.starts_with(joined)) continue;
-    remaining.push_back(argument);
   }
-  command.arguments = std::move(remaining);
-  return command;
+  return result;
 }
 
 }  // namespace engine::bridge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,17 @@ struct LaunchCommand {
 void rememberLaunch(int argc, const char* const* argv);
 // What rememberLaunch kept; an empty command before it was called.
 const LaunchCommand& launchCommand();
-// The command without `option` and its value, in both the "--option VALUE" and the
-// "--option=VALUE" form.
-LaunchCommand withoutOption(LaunchCommand command, std::string_view option);
+
+// An option as a command line writes it: a value goes with it as the next argument or after '='
+// ("--name VALUE", "--name=VALUE") when it takes one; a switch stands alone.
+struct CommandOption {
+  std::string_view name;
+  bool takesValue = false;
+};
+// The command with only the options named in `kept`, each with its value, in their order.
+// `known` tells which options take a value, so that a left-out option's value goes with it;
+// an argument it does not know is left out too.
+LaunchCommand keepingOptions(const LaunchCommand& command, std::span<const CommandOption> known,
+                             std::span<const std::string_view> kept);
 
 }  // namespace engine::bridge

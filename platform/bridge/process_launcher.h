@@ -14,8 +14,10 @@ namespace engine::bridge {
 //    and starts the command, with the same standard input, output and error;
 //  - when this process still runs and is not ending, starts nothing: the running game is the
 //    activity the alarm's intent reaches (the launch intent is single-top).
-// The launcher learns of the end through a pipe whose writing end only this process holds:
-// the end of this process closes it.
+// One start is pending at a time, as the alarm service keeps one alarm per intent: a later
+// schedule() tells the earlier launcher to stand down (kills it if it does not) and waits until
+// it is gone. The launcher learns of the end through a socket whose other end only this process
+// holds: the end of this process closes it.
 class ProcessLauncher final : public Launcher {
  public:
   explicit ProcessLauncher(LaunchCommand command) : command_(std::move(command)) {}

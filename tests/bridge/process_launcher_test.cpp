@@ -1,3 +1,4 @@
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -102,6 +103,42 @@ TEST(ProcessLauncher, AGameThatKeepsRunningTakesTheAlarmItselfAndNothingStarts) 
   });
   EXPECT_NE(contents(errors).find("the game is still running"), std::string::npos) << contents(errors);
   EXPECT_FALSE(fs::exists(done));
+}
+
+// Everything written to the standard output of `body` and of whatever it leaves behind, read
+// until the last of them has closed it.
+std::string outputOfAllThatRuns(const std::function<void()>& body) {
+  int ends[2];
+  if (pipe(ends) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    body();
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string out;
+  char bytes[256];
+  for (ssize_t got; (got = read(ends[0], bytes, sizeof bytes)) != 0;) {
+    if (got > 0)
+      out.append(bytes, static_cast<std::size_t>(got));
+    else if (errno != EINTR)
+      break;
+  }
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  return out;
+}
+
+// As on the phone, an alarm for the same intent replaces the pending one: one start, not two.
+TEST(ProcessLauncher, ALaterAlarmReplacesThePendingStart) {
+  const std::string out = outputOfAllThatRuns([] {
+    ProcessLauncher launcher = shellCommand("echo started");
+    if (!launcher.schedule(wallMs() + 150) || !launcher.schedule(wallMs() + 200)) _exit(1);
+  });
+  EXPECT_EQ(out, "started\n");
 }
 
 TEST(ProcessLauncher, NothingToStartIsRefused) {

@@ -143,6 +143,21 @@ TEST(RestartSequence, AFailedStepStopsTheRestartAndEveryReferenceIsGivenBack) {
   }
 }
 
+// A restart whose activity would not finish leaves the game running; a second one sets the
+// alarm of the same launch intent again, which replaces the first.
+TEST(RestartSequence, ASecondAlarmForTheLaunchIntentReplacesTheFirst) {
+  Android android;
+  ASSERT_TRUE(android.framework.failRestartStep(9));
+  const auto first = restartThroughAlarm(android.framework, kPackage);
+  EXPECT_EQ(first.failedStep, 9);
+  usleep(2000);  // so that the two trigger times differ
+  const auto second = restartThroughAlarm(android.framework, kPackage);
+  EXPECT_EQ(second.failedStep, 9);
+  ASSERT_EQ(android.framework.alarms().size(), 1u);
+  EXPECT_EQ(android.framework.alarms()[0].triggerMs, second.triggerMs);
+  EXPECT_NE(first.triggerMs, second.triggerMs);
+}
+
 TEST(RestartSequence, OnlyStepsThatCallTheFrameworkCanBeMadeToFail) {
   for (int step : {0, 8, 11, 12, -1}) {
     EXPECT_TRUE(engine::bridge::restartStepCalls(step).empty()) << step;
