@@ -71,7 +71,8 @@ std::string gameTime(std::int64_t frames) {
 
 }  // namespace
 
-Application::Application(Options options) : options_(std::move(options)) {}
+Application::Application(Options options, std::optional<input_script::Script> script)
+    : options_(std::move(options)), script_(std::move(script)) {}
 
 Application::~Application() {
   // The window's systems and GL objects go before the runtime they are attached to.
@@ -122,14 +123,8 @@ int Application::run() {
 
 // A recording's options shape the run it replays; its preferences then start in a folder of
 // their own unless one is named, so that a replay never touches a player's saves.
-bool Application::loadScript(std::optional<input_script::Script>& script) {
-  input_script::ParseResult parsed = input_script::load(*options_.inputScript);
-  if (!parsed.script) {
-    std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
-    return false;
-  }
-  script = std::move(parsed.script);
-  replaying_ = !script->options.empty();
+bool Application::prepareReplay() {
+  replaying_ = !script_->options.empty();
   if (!replaying_ || options_.dataDir) return true;
   std::string folder = (std::filesystem::temp_directory_path() / "ringfall-replay-XXXXXX").string();
   if (!::mkdtemp(folder.data())) {
@@ -155,8 +150,7 @@ bool Application::openRecording() {
 }
 
 bool Application::setUp() {
-  std::optional<input_script::Script> script;
-  if (options_.inputScript && !loadScript(script)) return false;
+  if (script_ && !prepareReplay()) return false;
   if (options_.record && !openRecording()) return false;
 
   // fontconfig starts and the Latin faces open, and the text tables are read, on worker threads
@@ -220,8 +214,9 @@ bool Application::setUp() {
         recordedOptions(options_, {*options_.seed, firstScene, app.deviceLanguage(), store.values()}));
     runtime.input().setListener(recorder_.get());
   }
-  if (script) {
-    inputPlayer_ = std::make_unique<InputScriptPlayer>(runtime, std::move(*script), uiInput_.get());
+  if (script_) {
+    inputPlayer_ = std::make_unique<InputScriptPlayer>(runtime, std::move(*script_), uiInput_.get());
+    script_.reset();
     runtime.addSystem(inputPlayer_.get());
   }
   RunTally::of(runtime);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/input_script/input_script.h"
 #include "app/options.h"
 
 namespace engine {
@@ -21,15 +22,13 @@ class GameWindow;
 }  // namespace engine
 class InputScriptPlayer;
 class InputRecorder;
-namespace input_script {
-struct Script;
-}
 
 // Puts the engine together from the options, starts the first scene and runs the frame loop
 // until the game quits or the frame budget is spent.
 class Application {
  public:
-  explicit Application(Options options);
+  // `script`: the one the options' --input named, as read when they were parsed.
+  explicit Application(Options options, std::optional<input_script::Script> script = std::nullopt);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -39,7 +38,7 @@ class Application {
 
  private:
   bool setUp();
-  bool loadScript(std::optional<input_script::Script>& script);
+  bool prepareReplay();
   bool openRecording();
   void setUpBridge(engine::AppServices& app);
   void runHeadless();
@@ -50,6 +49,8 @@ class Application {
   void shutDown();
 
   Options options_;
+  // Handed to the script player by the set-up.
+  std::optional<input_script::Script> script_;
   std::unique_ptr<engine::AudioOutput> audio_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<InputScriptPlayer> inputPlayer_;

@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   engine::bridge::rememberLaunch(argc, argv);
-  ParseResult parsed = parseOptionsWithScript(argc, argv);
+  ScriptedRun parsed = parseOptionsWithScript(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
     return 2;
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
   }
   if (parsed.options->dumpTable) return dumpTable(*parsed.options->dumpTable, std::cout, std::cerr);
   if (parsed.options->checkTexts) return checkTexts(std::cout);
-  Application application(std::move(*parsed.options));
+  Application application(std::move(*parsed.options), std::move(parsed.script));
   return application.run();
 }

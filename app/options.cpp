@@ -8,6 +8,7 @@
 #include "game/pref_keys.h"
 #include "platform/bridge/restart_steps.h"
 #include "platform/bridge/share_steps.h"
+#include "platform/ui/text/utf8.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ constexpr std::array kOptions{
                [](Options& o, std::string_view v) -> std::string {
                  const auto eq = v.find('=');
                  if (eq == std::string_view::npos || eq == 0) return "--pref wants KEY=VALUE, not " + quoted(v);
+                 // The key is stored, saved and reported as text: bytes that are no text stop here.
+                 if (!engine::text::isValidUtf8(v.substr(0, eq))) {
+                   const std::string shown = engine::text::sanitizeUtf8(v.substr(0, eq));
+                   return "--pref wants a key of UTF-8 text, not " + quoted(std::string_view(shown));
+                 }
                  auto n = parseInteger<std::int32_t>(v.substr(eq + 1));
                  if (!n)
                    return "--pref " + std::string(v.substr(0, eq)) + " wants a 32-bit whole number, not " +

@@ -24,26 +24,38 @@ std::string signInName(engine::SignInOutcome outcome) {
   return "ok";
 }
 
+// "option --pref" alone would take the next word, another recorded option, for its value.
+std::string valueProblem(std::string_view word) {
+  for (const OptionSpec& option : optionTable()) {
+    if (option.name == optionName(word) && !option.value.empty() && word.find('=') == std::string_view::npos)
+      return "option " + std::string(word) + " wants its value after '=', as in " + std::string(word) + "=" +
+             std::string(option.value);
+  }
+  return {};
+}
+
 }  // namespace
 
-ParseResult parseOptionsWithScript(int argc, const char* const* argv) {
+ScriptedRun parseOptionsWithScript(int argc, const char* const* argv) {
   ParseResult parsed = parseOptions(argc, argv);
-  if (!parsed.options || !parsed.options->inputScript) return parsed;
+  if (!parsed.options || !parsed.options->inputScript) return {std::move(parsed.options), std::nullopt, parsed.error};
   const std::string path = *parsed.options->inputScript;
   input_script::ParseResult script = input_script::load(path);
-  if (!script.script) return {std::nullopt, script.error};
+  if (!script.script) return {std::nullopt, std::nullopt, script.error};
   const std::vector<std::string>& recorded = script.script->options;
-  if (recorded.empty()) return parsed;
+  if (recorded.empty()) return {std::move(parsed.options), std::move(script.script), {}};
   for (const std::string& word : recorded) {
     if (std::find(kScriptOptions.begin(), kScriptOptions.end(), optionName(word)) == kScriptOptions.end())
-      return {std::nullopt, path + ": a script may not set " + std::string(optionName(word))};
+      return {std::nullopt, std::nullopt, path + ": a script may not set " + std::string(optionName(word))};
+    if (std::string problem = valueProblem(word); !problem.empty())
+      return {std::nullopt, std::nullopt, path + ": " + problem};
   }
   std::vector<const char*> args{argc > 0 ? argv[0] : "ringfall"};
   for (const std::string& word : recorded) args.push_back(word.c_str());
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   ParseResult combined = parseOptions(static_cast<int>(args.size()), args.data());
-  if (!combined.options) combined.error = path + " with the command line: " + combined.error;
-  return combined;
+  if (!combined.options) return {std::nullopt, std::nullopt, path + " with the command line: " + combined.error};
+  return {std::move(combined.options), std::move(script.script), {}};
 }
 
 std::vector<std::string> recordedOptions(const Options& options, const RecordedRun& run) {

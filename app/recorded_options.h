@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "app/input_script/input_script.h"
 #include "app/options.h"
+
+// The options of a run and the script it plays, read once: a pipe gives its lines only once.
+struct ScriptedRun {
+  std::optional<Options> options;
+  std::optional<input_script::Script> script;  // when the options name an --input
+  std::string error;                           // one line, set when options is empty
+};
 
 // The options of a run that plays an input script: the script's own option lines first (a
 // recording's), then the command line's, which so have the last word. A script may set only
-// options that shape the run, never ones that write files or change who drives it.
-ParseResult parseOptionsWithScript(int argc, const char* const* argv);
+// options that shape the run, never ones that write files or change who drives it; a script
+// that cannot be read is an error.
+ScriptedRun parseOptionsWithScript(int argc, const char* const* argv);
 
 // What a recording's option lines hold: everything that shapes the run, as resolved when it
 // started (the scene it started in, the device language it was told, every stored preference).

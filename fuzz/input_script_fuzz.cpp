@@ -8,6 +8,7 @@
 
 #include "app/input_script/input_script.h"
 #include "fuzz/fuzz_target.h"
+#include "platform/render/canvas.h"
 
 namespace {
 
@@ -100,6 +101,12 @@ void checkRefusal(const input_script::ParseResult& result, std::string_view text
               text);
 }
 
+// On the canvas or within its own size of it, as a screen's pointer or finger can be.
+bool nearTheCanvas(glm::vec2 at) {
+  const glm::vec2 canvas = engine::canvasSize();
+  return std::abs(at.x - canvas.x * 0.5f) <= canvas.x * 1.5f && std::abs(at.y - canvas.y * 0.5f) <= canvas.y * 1.5f;
+}
+
 void checkStep(const Step& step, const Step* before, std::string_view text) {
   fuzz::check(step.frame >= 0 && step.frame <= kMaxFrame, "a frame out of range", text);
   if (before) {
@@ -107,8 +114,10 @@ void checkStep(const Step& step, const Step* before, std::string_view text) {
     fuzz::check(step.line > before->line, "steps out of line order", text);
   }
   if (isPointer(step.action)) {
-    fuzz::check(std::isfinite(step.point.x) && std::isfinite(step.point.y), "a pointer off any canvas", text);
+    fuzz::check(nearTheCanvas(step.point), "a pointer off any canvas", text);
   }
+  for (const engine::Touch& touch : step.touches)
+    fuzz::check(nearTheCanvas(touch.position), "a finger off any canvas", text);
   if (isNamed(step.action)) {
     const std::string& name = step.name;
     fuzz::check(!name.empty() && name.find_first_of("#\n") == std::string::npos, "a name the line cannot hold", text);

@@ -1,11 +1,16 @@
 #include "app/input_script/input_script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string_view>
+
+#include "platform/render/canvas.h"
 
 namespace input_script {
 namespace {
@@ -65,6 +70,15 @@ std::optional<float> coordinate(const std::string& text) {
   return value;
 }
 
+// A point farther off the canvas than a screen reaches would blow the tower's turn up.
+bool nearTheCanvas(glm::vec2 at) { return engine::withinCanvasReach(at); }
+
+// A finger's motion in one frame spans the reach at most.
+bool withinOneSweep(glm::vec2 delta) {
+  const glm::vec2 canvas = engine::canvasSize();
+  return std::abs(delta.x) <= canvas.x * 3.0f && std::abs(delta.y) <= canvas.y * 3.0f;
+}
+
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -92,7 +106,9 @@ std::optional<std::vector<engine::Touch>> touchesOf(const std::string& text) {
     auto dx = coordinate(words[i + 4]);
     auto dy = coordinate(words[i + 5]);
     // No hand has a thousand fingers; the bound keeps the id an int.
-    if (!id || *id > 1000 || !phase || !x || !y || !dx || !dy) return std::nullopt;
+    if (!id || *id > 1000 || !phase || !x || !y || !dx || !dy || !nearTheCanvas({*x, *y}) ||
+        !withinOneSweep({*dx, *dy}))
+      return std::nullopt;
     touches.push_back({static_cast<int>(*id), {*x, *y}, {*dx, *dy}, *phase});
   }
   return touches;
@@ -110,11 +126,11 @@ constexpr std::int64_t kMaxFrame = std::int64_t{1} << 40;
 
 }  // namespace
 
-ParseResult parse(std::istream& in) {
+ParseResult parse(std::istream& in, std::int64_t linesBefore) {
   Script script;
   std::string raw;
   std::int64_t lastFrame = 0;
-  int lineNumber = 0;
+  std::int64_t lineNumber = linesBefore;
   const auto fail = [&](const std::string& what) {
     return ParseResult{std::nullopt, std::to_string(lineNumber) + ": " + what};
   };
@@ -160,6 +176,7 @@ ParseResult parse(std::istream& in) {
         auto x = coordinate(xWord);
         auto y = coordinate(yWord);
         if (!x || !y || !extra.empty()) return fail(actionWord + " wants X Y, not '" + rest + "'");
+        if (!nearTheCanvas({*x, *y})) return fail(actionWord + " " + rest + " lies far off the canvas");
         step.point = {*x, *y};
         break;
       }
@@ -184,7 +201,8 @@ ParseResult parse(std::istream& in) {
         break;
       case Action::Touches: {
         auto touches = touchesOf(rest);
-        if (!touches) return fail("touches wants ID PHASE X Y DX DY for each finger, not '" + rest + "'");
+        if (!touches)
+          return fail("touches wants ID PHASE X Y DX DY for each finger, on or near the canvas, not '" + rest + "'");
         step.touches = std::move(*touches);
         break;
       }
@@ -273,10 +291,17 @@ std::optional<std::string> unescapedText(std::string_view word) {
 }
 
 ParseResult load(const std::string& path) {
+  // A folder opens like a file and reads as nothing; a pipe can be read once only, here.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return {std::nullopt, "input script '" + path + "' is a folder"};
   std::ifstream in(path);
-  if (!in) return {std::nullopt, "cannot read input script '" + path + "'"};
+  if (!in) return {std::nullopt, "cannot read input script '" + path + "': " + std::strerror(errno)};
   ParseResult result = parse(in);
-  if (!result.script) result.error = path + ":" + result.error;
+  if (!result.script) {
+    result.error = path + ":" + result.error;
+  } else if (in.bad()) {
+    return {std::nullopt, "cannot read input script '" + path + "' to its end"};
+  }
   return result;
 }
 

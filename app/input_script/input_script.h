@@ -16,7 +16,9 @@
 //   FRAME ACTION ARGUMENTS      # the frame counts from 0, the first frame the game runs
 //   +N    ACTION ARGUMENTS      # N frames after the line before
 //
-//   pointer-down X Y | pointer-move X Y | pointer-up X Y   canvas pixels, origin bottom left
+//   pointer-down X Y | pointer-move X Y | pointer-up X Y   canvas pixels, origin bottom left;
+//                                                          no farther off the canvas than its
+//                                                          own size
 //   key-down KEY | key-up KEY                              escape, space or return
 //   button-down NAME | button-up NAME                      a named input button, e.g. Fire1
 //   click OBJECT NAME                                      clicks the UI button on that object
@@ -24,7 +26,8 @@
 //   touches [ID PHASE X Y DX DY]...                        every finger down (none: no words),
 //                                                          held, stationary, until the next such
 //                                                          line; PHASE is began, moved,
-//                                                          stationary, ended or canceled
+//                                                          stationary, ended or canceled;
+//                                                          positions as the pointer's
 //   type TEXT | erase                                      text typed into the focused field (bytes
 //                                                          '%', '#' and below '!' as %XX) | Backspace
 //   quit                                                   the window is closed
@@ -69,7 +72,8 @@ struct Step {
   std::string name;  // a button's or object's name, the typed text, end's hash
   std::vector<engine::Touch> touches;
   float seconds = 0.0f;
-  int line = 0;
+  // 64 bits: a script may hold more lines than an int counts.
+  std::int64_t line = 0;
 };
 
 struct Script {
@@ -83,7 +87,9 @@ struct ParseResult {
   std::string error;  // "LINE: what is wrong", set when script is empty
 };
 
-ParseResult parse(std::istream& in);
+// `linesBefore`: the lines of the file that come before `in`, so that errors and steps carry
+// the file's own line numbers.
+ParseResult parse(std::istream& in, std::int64_t linesBefore = 0);
 // The words of each line kind, as parse reads them back.
 std::string keyName(engine::Key key);
 std::string touchPhaseName(engine::TouchPhase phase);

@@ -16,6 +16,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/recorded_options.h"
 #include "platform/bridge/launch_command.h"
 
 int main(int argc, char* argv[]) {
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
   // instead of together with the resume.
   SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
   engine::bridge::rememberLaunch(argc, argv);
-  ParseResult parsed = parseOptions(argc, argv);
+  ScriptedRun parsed = parseOptionsWithScript(argc, argv);
   if (!parsed.options) {
     std::fprintf(stderr, "ringfall: %s\n", parsed.error.c_str());
     return 2;
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     if (const char* internal = SDL_AndroidGetInternalStoragePath()) options.dataDir = internal;
   }
 #endif
-  const int status = Application(std::move(options)).run();
+  const int status = Application(std::move(options), std::move(parsed.script)).run();
 #if defined(__ANDROID__)
   // The activity keeps the game's library loaded when SDL_main returns, and the class-wide fields
   // with it: a later start in the same process would find them as this run left them.

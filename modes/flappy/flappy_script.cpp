@@ -91,7 +91,10 @@ bool FlappyScript::WasTouchedOrClicked() const {
   const engine::InputState& input = engine::input();
   if (input.buttonUp("Jump")) return true;
   if (input.pointerPressed()) return true;
-  return input.touchCount() > 0 && input.touches().front().phase == engine::TouchPhase::Ended;
+  // A finger that was also the pointer flapped when it went down; its lifting is the same tap.
+  if (input.touchCount() == 0) return false;
+  const engine::Touch& first = input.touches().front();
+  return first.phase == engine::TouchPhase::Ended && !input.isPointerTouch(first);
 }
 
 void FlappyScript::BoostOnYAxis() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,8 @@ class InputListener;
 //
 // "Mouse X" comes from the pointer alone, whoever moves it (the window's mouse or finger, a
 // script, the bot): the horizontal motion of the held pointer this frame, in canvas pixels,
-// times kMouseXPerCanvasPixel, over the frame time.
+// times kMouseXPerCanvasPixel, over the frame time. Keys drive their named buttons here too,
+// whoever presses them: Space is "Jump".
 class InputState {
  public:
   // "Mouse X" per canvas pixel moved, per second of frame time: the tower turns at
@@ -44,8 +46,15 @@ class InputState {
   bool pointerPressed() const { return pointerPressed_; }
   bool pointerReleased() const { return pointerReleased_; }
   glm::vec2 pointerPosition() const { return pointerPosition_; }
+  // The farthest the pointer has gone from where it was last pressed, in canvas pixels, until
+  // its release (and on until the next press): what tells a drag from a tap.
+  float pointerTravel() const { return pointerTravel_; }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
+  // Whether this touch is the finger whose press was also the pointer's press (a touch that
+  // began in the frame the pointer went down), for as long as the finger stays: one tap that
+  // reads both as a pointer press and as a touch is still one tap.
+  bool isPointerTouch(const Touch& touch) const { return pointerFinger_ == touch.fingerId; }
   // The named axes and buttons: "Mouse X" is this frame's raw horizontal motion of the held
   // pointer; "Fire1" and "Jump" are buttons. Unknown names read as 0 / false.
   float axisRaw(std::string_view axis) const;
@@ -102,11 +111,16 @@ class InputState {
   enum Button { Fire1, Jump, ButtonCount };
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
   static int buttonIndex(std::string_view name);
+  static int buttonOfKey(Key key);
+  void linkPointerFinger();
 
   bool pointerHeld_ = false;
   bool pointerPressed_ = false;
   bool pointerReleased_ = false;
   glm::vec2 pointerPosition_{0.0f};
+  glm::vec2 pressedAt_{0.0f};
+  float pointerTravel_ = 0.0f;
+  std::optional<int> pointerFinger_;
   float heldMotionX_ = 0.0f;
   float frameSeconds_ = 1.0f / 60.0f;
   std::vector<Touch> touches_;

@@ -10,6 +10,8 @@ namespace engine {
 
 void UiInput::beginFrame(InputState& input) {
   if (input.pointerPressed()) press(input);
+  // A press that has travelled past the slop is a drag (a swipe, the tower turned), no click.
+  if (input.pointerTravel() > kTouchSlop) pressed_ = Ref<Button>();
   if (dragging_ && input.pointerHeld()) drag(input);
   if (input.pointerReleased()) release(input);
   applyTyping(input);

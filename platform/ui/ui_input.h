@@ -16,10 +16,15 @@ class Runtime;
 // Turns the frame's pointer input into UI actions, at the start of the frame (after the window
 // wrote the input): a button is clicked when the pointer is pressed and released on it; a press
 // on an interactable slider sets its value and a drag moves it; a press on a text field focuses
-// it, typed text goes into the focused field and Return submits it. Presses land on the top-most
+// it, typed text goes into the focused field and Return submits it. A press that travels farther
+// than the touch slop before its release is a drag and clicks nothing. Presses land on the top-most
 // UI object under the pointer (see hitTest); the game still sees every press as input too.
 class UiInput : public System {
  public:
+  // The usual touch slop, 8 dp, on a phone-wide 1080-pixel canvas (3 pixels a dp): a few
+  // pixels of a finger's jitter still tap.
+  static constexpr float kTouchSlop = 24.0f;
+
   explicit UiInput(Runtime& runtime) : runtime_(runtime) {}
 
   void beginFrame(InputState& input) override;

@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedLine,
                                          Refused{"--platform android --bridge-fail restart:3", "--bridge-fail wants"},
                                          Refused{"--bridge-fail share:4", "needs --platform android"},
                                          Refused{"--write-stores 0", "--write-stores wants a step from 1 to 102400"},
-                                         Refused{"--write-stores 102401", "--write-stores wants a step from 1"}));
+                                         Refused{"--write-stores 102401", "--write-stores wants a step from 1"},
+                                         // Bytes that are no text would stop the summary's JSON.
+                                         Refused{"--pref \xff=5", "--pref wants a key of UTF-8 text"},
+                                         Refused{"--pref Best\xc3=5", "--pref wants a key of UTF-8 text"},
+                                         Refused{"--pref \xed\xa0\x80=5", "--pref wants a key of UTF-8 text"}));
 
 TEST(Options, TheGameServicesAndTheBridgeFailuresTakeTheirWords) {
   struct Case {

@@ -10,7 +10,7 @@
 
 namespace {
 
-ParseResult parseWith(const std::string& script, std::vector<std::string> words) {
+ScriptedRun parseWith(const std::string& script, std::vector<std::string> words) {
   testing_support::TempDir dir;
   const std::string path = (dir.path() / "run.rec").string();
   std::ofstream(path) << script;
@@ -21,7 +21,7 @@ ParseResult parseWith(const std::string& script, std::vector<std::string> words)
 }
 
 TEST(RecordedOptions, AreAppliedBeforeTheCommandLineWhichWins) {
-  const ParseResult parsed = parseWith(
+  const ScriptedRun parsed = parseWith(
       "option --seed=7\noption --scene=GameScene\noption --pref=BestScore=40\noption --platform=android\n"
       "option --signin=cancel\n3 click PlayButton\n",
       {"--headless", "--seed", "9", "--pref", "BestScore=41"});
@@ -41,18 +41,39 @@ TEST(RecordedOptions, AreAppliedBeforeTheCommandLineWhichWins) {
 TEST(RecordedOptions, MayNotWriteFilesOrChangeWhoDrivesTheRun) {
   for (const char* option : {"--data-dir=/tmp/x", "--record=/tmp/x", "--screenshot=/tmp/x.png", "--input=/etc/passwd",
                              "--autoplay", "--headless", "--frames=5", "--dump-table=/etc/passwd"}) {
-    const ParseResult parsed = parseWith(std::string("option ") + option + "\n", {"--headless"});
+    const ScriptedRun parsed = parseWith(std::string("option ") + option + "\n", {"--headless"});
     EXPECT_FALSE(parsed.options) << option;
     EXPECT_NE(parsed.error.find("a script may not set"), std::string::npos) << option << ": " << parsed.error;
   }
 }
 
+// An option line without its value would take the next word, the next option line's, for it.
+TEST(RecordedOptions, WantTheirValueOnTheirOwnLine) {
+  for (const char* script : {"option --pref\noption --seed=7\n", "option --seed\n", "option --pref\n"}) {
+    const ScriptedRun parsed = parseWith(script, {"--headless"});
+    EXPECT_FALSE(parsed.options) << script;
+    EXPECT_NE(parsed.error.find("run.rec: option --"), std::string::npos) << script << ": " << parsed.error;
+    EXPECT_NE(parsed.error.find("wants its value after '='"), std::string::npos) << script << ": " << parsed.error;
+  }
+}
+
+// The script is read once, with the options, and handed on: a pipe has nothing left for a
+// second read.
+TEST(RecordedOptions, HandTheScriptOnWithTheOptions) {
+  const ScriptedRun parsed = parseWith("option --seed=7\n3 click PlayButton\n", {"--headless"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  ASSERT_TRUE(parsed.script);
+  ASSERT_EQ(parsed.script->steps.size(), 1u);
+  EXPECT_EQ(parsed.script->steps[0].name, "PlayButton");
+  EXPECT_FALSE(parseOptionsWithScript(1, std::vector<const char*>{"ringfall"}.data()).script);
+}
+
 TEST(RecordedOptions, NameTheRecordingWhenTheyAreWrong) {
-  const ParseResult bad = parseWith("option --platform=amiga\n", {});
+  const ScriptedRun bad = parseWith("option --platform=amiga\n", {});
   ASSERT_FALSE(bad.options);
   EXPECT_NE(bad.error.find("run.rec with the command line: --platform wants desktop or android"), std::string::npos)
       << bad.error;
-  const ParseResult unreadable = parseWith("3 klick A\n", {});
+  const ScriptedRun unreadable = parseWith("3 klick A\n", {});
   ASSERT_FALSE(unreadable.options);
   EXPECT_NE(unreadable.error.find("run.rec:1: unknown action"), std::string::npos) << unreadable.error;
 }

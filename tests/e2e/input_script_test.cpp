@@ -73,6 +73,12 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
       {"1 quit now\n", "1:"},                  // stray word
       {"option seed=7\n", "1:"},               // not an option
       {"option --seed=7 --frames=3\n", "1:"},  // two on a line
+      // Points far off the canvas: no screen makes them, and they would blow the tower's turn up.
+      {"1 pointer-move 3.4e38 960\n", "1:"},
+      {"1 click A\n2 pointer-down 540 -1921\n", "2:"},
+      {"1 pointer-up 2161 960\n", "1:"},
+      {"1 touches 0 began 1e30 5 0 0\n", "1:"},
+      {"1 touches 0 moved 5 5 0 -6000\n", "1:"},
   };
   for (const auto& [text, where] : bad) {
     auto parsed = parseText(text);
@@ -80,6 +86,27 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
     EXPECT_TRUE(parsed.error.starts_with(where)) << text << " -> " << parsed.error;
   }
   EXPECT_FALSE(input_script::load("/no/such/input/script").script);
+}
+
+// A finger sliding off the screen still reads: the canvas grown by its own size each way.
+TEST(InputScript, TakesPointsOnAndNearTheCanvas) {
+  auto parsed = parseText(
+      "1 pointer-down -1080 -1920\n1 pointer-move 2160 3840\n1 pointer-up 540 960\n"
+      "2 touches 0 moved -1080 3840 -3240 5760\n");
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  EXPECT_EQ(parsed.script->steps[1].point, glm::vec2(2160.0f, 3840.0f));
+}
+
+// A file of more lines than an int counts names them right, far past 2^31 (the lines before
+// stand for the part of the file already read).
+TEST(InputScript, CountsLinesPastTheRangeOfAnInt) {
+  constexpr std::int64_t kBefore = std::int64_t{1} << 32;
+  std::istringstream good("# a comment\n3 click A\n");
+  const auto parsed = input_script::parse(good, kBefore);
+  ASSERT_TRUE(parsed.script) << parsed.error;
+  EXPECT_EQ(parsed.script->steps[0].line, kBefore + 2);
+  std::istringstream bad("3 click A\n\n4 klick B\n");
+  EXPECT_EQ(input_script::parse(bad, kBefore).error, "4294967299: unknown action 'klick'");
 }
 
 // Each "+N" is within the limit and so is the frame before it; their sum is not, and enough such

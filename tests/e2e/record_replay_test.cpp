@@ -48,7 +48,7 @@ std::string described(const input_script::Step& s) {
 TEST(Recording, OfAPlayedScriptReadsBackAsTheSameSteps) {
   const std::string script =
       "0 pointer-down 0.1 1e-07\n"
-      "0 pointer-move 123456.79 -3.4028235e+38\n"
+      "0 pointer-move 1234.5679 -1.1754944e-38\n"
       "0 button-down Fire1\n"
       "1 frame-time 0.033333335\n"
       "1 touches 0 began 540 960 0 0 3 moved 1.5 2.25 -0.33333334 7\n"

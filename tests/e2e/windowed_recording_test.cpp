@@ -179,9 +179,11 @@ TEST(WindowedRecording, ReplaysHeadlessToTheSameStateAndAChangedOneDoesNot) {
   const std::string recorded = readFile(recording);
   for (const char* line : {"option --seed=", "option --scene=GameScene", " frame-time ", " pointer-down ",
                            " pointer-move ", " touches 0 began ", " touches 0 ended ", " key-down space",
-                           " key-down return", " button-down Jump", " app-pause", " app-resume", " quit"}) {
+                           " key-down return", " app-pause", " app-resume", " quit"}) {
     EXPECT_NE(recorded.find(line), std::string::npos) << line << " missing from\n" << recorded;
   }
+  // Space is recorded as the key alone: the replay's input state makes "Jump" of it again.
+  EXPECT_EQ(recorded.find(" button-down Jump"), std::string::npos) << recorded;
   const std::string hash = recordedHash(recorded);
   ASSERT_EQ(hash.size(), 16u) << recorded;
 

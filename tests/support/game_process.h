@@ -13,5 +13,7 @@ struct GameRun {
 };
 
 GameRun runGame(const std::string& args);
+// The same through bash, for arguments that need it, such as --input <(printf ...).
+GameRun runGameInBash(const std::string& args);
 
 }  // namespace testing_support

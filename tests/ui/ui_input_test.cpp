@@ -129,6 +129,51 @@ TEST_F(UiInputTest, AClickNeedsPressAndReleaseOnTheSameButton) {
   EXPECT_TRUE(clicks.empty());
 }
 
+// A press that goes farther than the touch slop (24 canvas pixels) before it is let go is a drag,
+// even when it comes back to the button; a finger's few pixels of jitter still tap.
+TEST_F(UiInputTest, APressThatTravelsPastTheSlopIsADragNotAClick) {
+  struct Case {
+    const char* name;
+    std::vector<glm::vec2> path;  // after the press at (300, 300), one point a frame; the last is the release
+    bool sameFrame;               // the whole path in the frame of the press
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"a still tap", {{300, 300}}, false, true},
+      {"jitter within the slop", {{308, 305}, {290, 296}, {304, 301}}, false, true},
+      {"just at the slop", {{324, 300}, {300, 300}}, false, true},
+      {"just past it and back", {{325, 300}, {300, 300}}, false, false},
+      {"a swipe that comes back", {{450, 300}, {600, 300}, {380, 300}, {300, 300}}, false, false},
+      {"a swipe that comes back within a frame", {{600, 300}, {300, 300}}, true, false},
+      {"a swipe up the button", {{300, 380}}, false, false},
+  };
+  button("a", {300, 300});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    runtime.input().pressPointer({300, 300});
+    if (!c.sameFrame) runtime.runFrame(kFrame);
+    for (std::size_t i = 0; i + 1 < c.path.size(); ++i) {
+      runtime.input().movePointer(c.path[i]);
+      if (!c.sameFrame) runtime.runFrame(kFrame);
+    }
+    runtime.input().releasePointer(c.path.back());
+    runtime.runFrame(kFrame);
+    EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u);
+    EXPECT_EQ(ui.pressedButton(), nullptr);
+  }
+
+  // The button stops looking pressed as soon as the press becomes a drag.
+  runtime.input().pressPointer({300, 300});
+  runtime.runFrame(kFrame);
+  EXPECT_NE(ui.pressedButton(), nullptr);
+  runtime.input().movePointer({300, 340});
+  runtime.runFrame(kFrame);
+  EXPECT_EQ(ui.pressedButton(), nullptr);
+  runtime.input().releasePointer({300, 300});
+  runtime.runFrame(kFrame);
+}
+
 TEST_F(UiInputTest, OnlyAnInteractableSliderFollowsThePointer) {
   Object& bar = node("volume", nullptr, {300, 1800}, {400, 40});
   auto& volume = bar.addComponent<engine::Slider>();

@@ -192,7 +192,6 @@ void SdlEvents::handle(const SDL_Event& event, InputState& input) {
         apply(Key::Escape);
       } else if (key == SDLK_SPACE) {
         apply(Key::Space);
-        down ? input.pressButton("Jump") : input.releaseButton("Jump");
       } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         apply(Key::Return);
       }

@@ -22,8 +22,8 @@ class SdlWindow;
 // Turns the window's events into the frame's input, first thing in the frame:
 // - mouse (left button) and touch both drive the pointer; the first finger down is the pointer;
 //   every finger is a touch with its phase;
-// - "Fire1" is the left button or a finger down, "Jump" and Key::Space are Space, Key::Escape is
-//   Escape or the phone's back key, Key::Return is Return;
+// - "Fire1" is the left button or a finger down, Key::Space is Space (the input state makes
+//   "Jump" of it), Key::Escape is Escape or the phone's back key, Key::Return is Return;
 // - the pointer's motion goes to the input state, which makes "Mouse X" of it;
 // - typed text and Backspace go to the focused text field;
 // - losing the focus or being minimised pauses the application, coming back resumes it;

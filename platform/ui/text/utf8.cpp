@@ -75,6 +75,15 @@ void decodeUtf8(std::string_view text, std::vector<CodePoint>& out) {
   }
 }
 
+bool isValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = decodeAt(text, i).length;
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::string sanitizeUtf8(std::string_view text) {
   std::string out;
   sanitizeUtf8(text, out);

@@ -17,6 +17,8 @@ struct CodePoint {
 std::vector<CodePoint> decodeUtf8(std::string_view text);
 // The same into `out`, whose capacity is kept.
 void decodeUtf8(std::string_view text, std::vector<CodePoint>& out);
+// Whether the text is well-formed UTF-8 throughout (no overlong forms, surrogates or cut sequences).
+bool isValidUtf8(std::string_view text);
 // The text with every malformed sequence replaced by U+FFFD, so that shaping never sees one.
 std::string sanitizeUtf8(std::string_view text);
 // The same into `out`, whose capacity is kept.
