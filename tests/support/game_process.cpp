@@ -12,7 +12,9 @@
 
 namespace testing_support {
 
-GameRun runGame(const std::string& args) {
+GameRun runGame(const std::string& args) { return runGame(args, ""); }
+
+GameRun runGame(const std::string& args, const std::string& wrapper) {
   GameRun run;
   // Standard error goes to a file of its own, read once the process is gone.
   std::string errFile = (std::filesystem::temp_directory_path() / "ringfall-stderr-XXXXXX").string();
@@ -20,7 +22,8 @@ GameRun runGame(const std::string& args) {
   if (fd < 0) return run;
   ::close(fd);
   const char* exe = std::getenv("RINGFALL_EXE");
-  const std::string command = std::string(exe ? exe : "./ringfall") + " " + args + " 2>" + errFile;
+  const std::string command =
+      (wrapper.empty() ? "" : wrapper + " ") + std::string(exe ? exe : "./ringfall") + " " + args + " 2>" + errFile;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
