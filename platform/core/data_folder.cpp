@@ -80,6 +80,45 @@ void recordHolder(int fd) {
   (void)written;
 }
 
+bool refusesWrites(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
+// The folder's lock file opened, or -1 with errno set. A link, folder or FIFO under its name is no
+// game's lock: it is set aside, once, and a plain file made.
+int openOrReplaceLockFile(const fs::path& file) {
+  const int fd = openLockFile(file);
+  if (fd >= 0 || refusesWrites(errno)) return fd;
+  std::string problem;
+  if (const auto aside = moveAside(file, problem))
+    log::warning("data folder: " + file.string() + " was not a plain file; kept as " + aside->string());
+  return openLockFile(file);
+}
+
+struct Claim {
+  DataFolder::Access access;
+  std::string why;
+  int lockFd = -1;
+};
+
+// What this process may do in the existing folder `dir`, holding its lock when it may write.
+Claim claim(const fs::path& dir) {
+  using Access = DataFolder::Access;
+  if (::access(dir.c_str(), R_OK | X_OK) != 0) return {Access::Unusable, errnoText(errno)};
+  if (::access(dir.c_str(), W_OK) != 0) return {Access::ReadOnly, "cannot be written (" + errnoText(errno) + ")"};
+  const fs::path lockFile = dir / DataFolder::kLockName;
+  const int fd = openOrReplaceLockFile(lockFile);
+  if (fd < 0 && refusesWrites(errno)) return {Access::ReadOnly, "cannot be written (" + errnoText(errno) + ")"};
+  if (fd < 0) return {Access::ReadOnly, "cannot be locked (" + lockFile.string() + ": " + errnoText(errno) + ")"};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    recordHolder(fd);
+    return {Access::Write, {}, fd};
+  }
+  const int error = errno;
+  const std::string holder = holderOf(fd);
+  ::close(fd);
+  if (error != EWOULDBLOCK) return {Access::ReadOnly, "cannot be locked (" + errnoText(error) + ")"};
+  return {Access::HeldElsewhere, "is in use by another game" + (holder.empty() ? "" : " (" + holder + ")")};
+}
+
 void logKeptInMemory(const DataFolder& folder) {
   const std::string where = folder.path().string();
   switch (folder.access()) {
@@ -125,43 +164,8 @@ std::shared_ptr<DataFolder> DataFolder::open(const fs::path& dir) {
   if (auto existing = open.folders[key].lock()) return existing;
   std::erase_if(open.folders, [](const auto& entry) { return entry.second.expired(); });
 
-  const auto make = [&dir](Access access, std::string why, int fd = -1) {
-    return std::shared_ptr<DataFolder>(new DataFolder(dir, access, std::move(why), fd));
-  };
-  std::shared_ptr<DataFolder> folder;
-  const fs::path lockFile = dir / kLockName;
-  int fd = -1;
-  if (!unusable.empty()) {
-    folder = make(Access::Unusable, unusable);
-  } else if (::access(dir.c_str(), R_OK | X_OK) != 0) {
-    folder = make(Access::Unusable, errnoText(errno));
-  } else if (::access(dir.c_str(), W_OK) != 0) {
-    folder = make(Access::ReadOnly, "cannot be written (" + errnoText(errno) + ")");
-  } else if ((fd = openLockFile(lockFile)) < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
-    folder = make(Access::ReadOnly, "cannot be written (" + errnoText(errno) + ")");
-  } else {
-    if (fd < 0) {
-      // A link, folder or FIFO under the lock's name: no game made it; set it aside, once.
-      std::string problem;
-      if (const auto aside = moveAside(lockFile, problem))
-        log::warning("data folder: " + lockFile.string() + " was not a plain file; kept as " + aside->string());
-      fd = openLockFile(lockFile);
-    }
-    if (fd < 0) {
-      folder = make(Access::ReadOnly, "cannot be locked (" + lockFile.string() + ": " + errnoText(errno) + ")");
-    } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      recordHolder(fd);
-      folder = make(Access::Write, {}, fd);
-    } else {
-      const int error = errno;
-      const std::string holder = holderOf(fd);
-      ::close(fd);
-      folder = error == EWOULDBLOCK
-                   ? make(Access::HeldElsewhere,
-                          "is in use by another game" + (holder.empty() ? std::string() : " (" + holder + ")"))
-                   : make(Access::ReadOnly, "cannot be locked (" + errnoText(error) + ")");
-    }
-  }
+  Claim claimed = unusable.empty() ? claim(dir) : Claim{Access::Unusable, unusable};
+  std::shared_ptr<DataFolder> folder(new DataFolder(dir, claimed.access, std::move(claimed.why), claimed.lockFd));
   logKeptInMemory(*folder);
   open.folders[key] = folder;
   return folder;
