@@ -1,6 +1,8 @@
 #include "app/summary.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -67,11 +69,14 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
   if (tally) tally->observe();
   const GameManager3* run = GameManager3::instance.get();
   const auto* android = runtime.services().find<engine::bridge::SimulatedAndroid>();
+  const std::optional<std::string> dataFolder = engine::prefs().folderAccess();
   nlohmann::json summary = {
       {"frames", frames},
       {"scene", runtime.activeSceneName()},
       {"time_scale", runtime.time().timeScale()},
       {"prefs", prefs},
+      // Whether the stores reach the disk: "writable", or why this run's changes stay in memory.
+      {"data_folder", dataFolder ? nlohmann::json(*dataFolder) : nlohmann::json(nullptr)},
       {"state_hash", stateHash(runtime)},
       {"banners", bannerReport(runtime)},
       {"panels", shownPanels(runtime)},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
+#include "platform/core/data_folder.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
 
@@ -42,11 +43,13 @@ class Workspace {
     for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
   }
 
-  // Every file in the folder but the store's own.
+  // Every file in the folder but the store's own and the folder's lock.
   std::vector<fs::path> besideStore() const {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir_)) {
-      if (entry.path().filename() != engine::PreferenceStore::kFileName) files.push_back(entry.path());
+      const fs::path name = entry.path().filename();
+      if (name != engine::PreferenceStore::kFileName && name != engine::durable::DataFolder::kLockName)
+        files.push_back(entry.path());
     }
     return files;
   }

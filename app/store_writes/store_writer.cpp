@@ -51,21 +51,21 @@ void StoreWriter::start() {
 
 void StoreWriter::report(std::int32_t step) {
   phase_ = Phase::Waiting;
-  engine::gameServices().reportProgress(store_writes::achievementOf(step), store_writes::progressOf(step),
-                                        [this, step](bool accepted) {
-                                          if (!accepted) {
-                                            stop("the achievement report was refused");
-                                            return;
-                                          }
-                                          logLine("achievements saved " + std::to_string(step));
-                                          if (step >= lastStep_) {
-                                            logLine("done at step " + std::to_string(step));
-                                            phase_ = Phase::Done;
-                                            engine::app().quit();
-                                            return;
-                                          }
-                                          phase_ = Phase::Step;
-                                        });
+  engine::gameServices().reportProgress(
+      store_writes::achievementOf(step), store_writes::progressOf(step), [this, step](bool accepted) {
+        if (!accepted) {
+          stop("achievements not saved " + std::to_string(step) + ": the report was refused");
+          return;
+        }
+        logLine("achievements saved " + std::to_string(step));
+        if (step >= lastStep_) {
+          logLine("done at step " + std::to_string(step));
+          phase_ = Phase::Done;
+          engine::app().quit();
+          return;
+        }
+        phase_ = Phase::Step;
+      });
 }
 
 void StoreWriter::step() {
@@ -73,7 +73,7 @@ void StoreWriter::step() {
   engine::PreferenceStore& store = engine::prefs();
   for (const auto& [key, value] : store_writes::preferencesAt(next)) store.setInt(key, value);
   if (!store.save()) {
-    stop("the preferences were not saved");
+    stop("preferences not saved " + std::to_string(next));
     return;
   }
   step_ = next;
@@ -81,7 +81,7 @@ void StoreWriter::step() {
   report(step_);
 }
 
-void StoreWriter::stop(const char* why) {
-  engine::log::warning(std::string("store writes: ") + why + "; nothing more is written");
+void StoreWriter::stop(const std::string& why) {
+  engine::log::warning("store writes: " + why + "; nothing more is written");
   phase_ = Phase::Done;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/system.h"
 
@@ -13,7 +14,8 @@ class Runtime;
 // achievement (see written_state.h), and logs every finished save ("store writes: preferences
 // saved N", "store writes: achievements saved N"). The achievement of the step it starts from is
 // reported again first, in case a kill came between the two saves. After step `lastStep` it asks
-// the run to quit. A refused save or report is logged and ends the writing.
+// the run to quit. A save that was not made (a refused report, a folder that another game holds
+// or that refuses writes) is logged as not saved and ends the writing.
 class StoreWriter final : public engine::System {
  public:
   explicit StoreWriter(std::int32_t lastStep) : lastStep_(lastStep) {}
@@ -28,7 +30,7 @@ class StoreWriter final : public engine::System {
   void start();
   void report(std::int32_t step);
   void step();
-  void stop(const char* why);
+  void stop(const std::string& why);
 
   std::int32_t lastStep_;
   std::int32_t step_ = 0;

@@ -100,13 +100,4 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& problem) {
   return std::nullopt;
 }
 
-std::string folderProblem(const fs::path& dir) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return ec.message();
-  if (!fs::is_directory(dir, ec)) return "not a folder";
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) return errnoText(errno);
-  return {};
-}
-
 }  // namespace engine::durable

@@ -13,7 +13,8 @@ namespace engine::durable {
 // durable and renames it over `file`. Returns an empty string on success, else what went wrong.
 std::string writeAtomically(const std::filesystem::path& file, const std::string& text);
 
-// Removes the temp files that a crash in the middle of writeAtomically left beside `file`.
+// Removes the temp files that a crash in the middle of writeAtomically left beside `file`; only
+// the holder of the folder's lock may (DataFolder), as no other writer can be at work then.
 void removeLeftoverTemps(const std::filesystem::path& file);
 
 // Moves `file` to a fresh name beside it ("<name>.corrupt-<time>"); an earlier file is never
@@ -22,9 +23,6 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 
 // 0, or the error of opening or syncing the folder.
 int fsyncFolder(const std::filesystem::path& dir);
-
-// Why `dir` cannot hold such files (it is made when missing), or an empty string when it can.
-std::string folderProblem(const std::filesystem::path& dir);
 
 std::string errnoText(int error);
 // The current UTC time as "20240131-235959", for the names of files kept aside.

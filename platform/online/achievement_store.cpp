@@ -1,14 +1,14 @@
 #include "platform/online/achievement_store.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_folder.h"
 #include "platform/core/durable_file.h"
 #include "platform/core/json_keys.h"
 #include "platform/core/log.h"
+#include "platform/core/store_read.h"
 
 namespace engine {
 namespace {
@@ -37,42 +37,38 @@ std::optional<std::map<std::string, AchievementStore::Entry>> parse(const std::s
 
 AchievementStore::AchievementStore(std::optional<std::filesystem::path> dataDir) {
   if (!dataDir) return;
-  if (const std::string problem = durable::folderProblem(*dataDir); !problem.empty()) {
-    logLine("cannot use data folder " + dataDir->string() + " (" + problem + "); achievements are kept in memory only");
-    return;
-  }
+  folder_ = durable::DataFolder::open(*dataDir);
+  if (!folder_->readable()) return;
   file_ = *dataDir / kFileName;
-  durable::removeLeftoverTemps(*file_);
+  if (folder_->writable()) durable::removeLeftoverTemps(*file_);
   load();
 }
 
 void AchievementStore::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(*file_, ec))) return;
-  std::ifstream in(*file_, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (auto entries = parse(text.str())) {
-    entries_ = std::move(*entries);
-    return;
+  const durable::StoreRead read = durable::readStore(*file_);
+  if (read.outcome == durable::StoreRead::Outcome::Absent) return;
+  if (read.outcome == durable::StoreRead::Outcome::Read) {
+    if (auto entries = parse(read.bytes)) {
+      entries_ = std::move(*entries);
+      return;
+    }
   }
-  std::string problem;
-  const auto aside = durable::moveAside(*file_, problem);
-  logLine(file_->string() + " cannot be read; " +
-          (aside ? "kept as " + aside->string() : "it could not be moved aside (" + problem + ")") +
+  const std::string why = read.problem.empty() ? "" : " (" + read.problem + ")";
+  logLine(file_->string() + " cannot be read" + why + "; " + durable::setAsideUnreadable(*file_, folder_->writable()) +
           "; no achievement is unlocked");
 }
 
-const AchievementStore::Entry& AchievementStore::record(const std::string& id, double percent) {
+bool AchievementStore::record(const std::string& id, double percent) {
   Entry& entry = entries_[id];
   entry.progress = std::max(entry.progress, std::clamp(percent, 0.0, 100.0));
   entry.unlocked = entry.unlocked || entry.progress >= 100.0;
-  save();
-  return entry;
+  return save();
 }
 
 bool AchievementStore::save() {
-  if (!file_) return true;
+  if (!folder_) return true;
+  // Said once when the folder was opened: what this game changes lives for this run only.
+  if (!folder_->writable()) return false;
   nlohmann::json achievements = nlohmann::json::object();
   for (const auto& [id, entry] : entries_)
     achievements[id] = {{"progress", entry.progress}, {"unlocked", entry.unlocked}};

@@ -122,10 +122,16 @@ void LocalGameServices::reportProgress(const std::string& achievementId, double 
   } else if (!std::isfinite(percent)) {
     log::warning("games: achievement " + achievementId + " not reported: the progress is not a number");
   } else {
-    const AchievementStore::Entry& entry = store_.record(achievementId, percent);
-    accepted = true;
-    log::info("games: achievement " + achievementId + " reported at " + percentText(percent) + ", now " +
-              (entry.unlocked ? "unlocked" : percentText(entry.progress)));
+    // Only a report that reached the disk is answered as accepted, as a server's would be once stored.
+    accepted = store_.record(achievementId, percent);
+    const AchievementStore::Entry& entry = store_.entries().at(achievementId);
+    const std::string standing = "achievement " + achievementId + " reported at " + percentText(percent) + ", now " +
+                                 (entry.unlocked ? "unlocked" : percentText(entry.progress));
+    if (accepted)
+      log::info("games: " + standing);
+    else
+      log::warning("games: " + standing +
+                   " for this run only: it was not saved, and the report is answered as refused");
   }
   reports_.push_back({achievementId, percent, accepted});
   later(1, [accepted, done = std::move(done)] {

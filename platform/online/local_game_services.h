@@ -26,7 +26,8 @@ enum class SignInOutcome { Ok, Fail, Cancel };
 // a local profile (loadProfile) with the outcome set for it, its result delivered a number of
 // frames later, so that attempts can overlap; every result, the last one to arrive deciding,
 // leaves the player signed in or out. Achievement reports of a signed-in player are kept in the
-// data folder (AchievementStore); reports made while signed out are refused. Its screens are
+// data folder (AchievementStore); reports made while signed out are refused, and so are those
+// that could not be saved (they still count for this run). Its screens are
 // drawn over the game (GamesOverlay) and close on a tap or on the back key, which the game then
 // does not see. Every completion handler runs at the start of a later frame (beginFrame), never
 // inside the call that started it. An ID token asked for is issued at sign-in and held in memory
@@ -70,7 +71,7 @@ class LocalGameServices final : public GameServicesClient, public System {
   struct Report {
     std::string id;
     double percent = 0.0;
-    bool accepted = false;
+    bool accepted = false;  // what the completion handler was told
   };
   // Every report received, in order.
   const std::vector<Report>& reports() const { return reports_; }

@@ -5,16 +5,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_folder.h"
 #include "platform/core/durable_file.h"
 #include "platform/core/json_keys.h"
 #include "platform/core/log.h"
+#include "platform/core/store_read.h"
 #include "platform/ui/text/utf8.h"
 
 namespace engine {
@@ -27,38 +27,35 @@ bool validId(const std::string& id) {
          std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
-std::optional<std::string> readId(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+// The identifier a profile's text holds; nothing when it holds no single valid one.
+std::optional<std::string> idOf(const std::string& text) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (!root.is_object() || !root.contains("player_id") || !root["player_id"].is_string()) return std::nullopt;
   // Two identifiers in one file: which player it holds cannot be told.
-  if (json::hasRepeatedKey(text.str())) return std::nullopt;
+  if (json::hasRepeatedKey(text)) return std::nullopt;
   std::string id = root["player_id"].get<std::string>();
   if (!validId(id)) return std::nullopt;
   return id;
 }
 
-// The identifier kept in the folder, or a new one saved there.
+// The identifier kept in the folder, or a new one, saved there when the folder is this game's
+// to write (what else keeps it from being saved the folder has logged).
 std::string keptId(const fs::path& dir) {
-  if (const std::string problem = durable::folderProblem(dir); !problem.empty()) {
-    log::warning("games: cannot use data folder " + dir.string() + " (" + problem +
-                 "); the player identifier lasts for this run only");
-    return newPlayerId();
-  }
+  const auto folder = durable::DataFolder::open(dir);
+  if (!folder->readable()) return newPlayerId();
   const fs::path file = dir / LocalProfile::kFileName;
-  durable::removeLeftoverTemps(file);
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(file, ec))) {
-    if (auto id = readId(file)) return *id;
-    std::string problem;
-    const auto aside = durable::moveAside(file, problem);
-    log::warning("games: " + file.string() + " cannot be read; " +
-                 (aside ? "kept as " + aside->string() : "it could not be moved aside (" + problem + ")") +
-                 "; a new player is made");
+  if (folder->writable()) durable::removeLeftoverTemps(file);
+  const durable::StoreRead read = durable::readStore(file);
+  if (read.outcome == durable::StoreRead::Outcome::Read) {
+    if (auto id = idOf(read.bytes)) return *id;
+  }
+  if (read.outcome != durable::StoreRead::Outcome::Absent) {
+    const std::string why = read.problem.empty() ? "" : " (" + read.problem + ")";
+    log::warning("games: " + file.string() + " cannot be read" + why + "; " +
+                 durable::setAsideUnreadable(file, folder->writable()) + "; a new player is made");
   }
   std::string id = newPlayerId();
+  if (!folder->writable()) return id;
   const nlohmann::json root{{"player_id", id}};
   if (const std::string failure = durable::writeAtomically(file, root.dump(2) + "\n"); !failure.empty())
     log::warning("games: the player identifier was not saved: " + failure);

@@ -3,18 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data_folder.h"
 #include "platform/core/durable_file.h"
 #include "platform/core/json_keys.h"
 #include "platform/core/log.h"
+#include "platform/core/store_read.h"
 
 namespace engine {
 namespace {
@@ -52,19 +54,20 @@ bool writableKey(const std::string& key) {
   }
 }
 
-// Writes `bytes` durably to a fresh name beside `file` ("prefs.json.kept-<time>"); an earlier
-// file is never replaced. On failure, `problem` says why.
-std::optional<fs::path> copyAside(const fs::path& file, const std::string& bytes, std::string& problem) {
+// Writes `bytes` durably to a fresh name beside `file` ("prefs.json.kept-<time>") with the
+// permission bits `mode` of the file they came from; an earlier file is never replaced. On
+// failure, `problem` says why.
+std::optional<fs::path> copyAside(const fs::path& file, const std::string& bytes, unsigned mode, std::string& problem) {
   const std::string base = file.string() + ".kept-" + timestamp();
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const fs::path target = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
       problem = errnoText(errno);
       return std::nullopt;
     }
-    bool written = true;
+    bool written = ::fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0;
     for (std::size_t done = 0; written && done < bytes.size();) {
       const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
@@ -89,34 +92,32 @@ std::optional<fs::path> copyAside(const fs::path& file, const std::string& bytes
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::filesystem::path dataDir) {
-  const std::string problem = durable::folderProblem(dataDir);
-  if (!problem.empty()) {
-    logLine("cannot use data folder " + dataDir.string() + " (" + problem + "); preferences are kept in memory only");
-    return;
-  }
+PreferenceStore::PreferenceStore(std::filesystem::path dataDir) : folder_(durable::DataFolder::open(dataDir)) {
+  if (!folder_->readable()) return;
   file_ = dataDir / kFileName;
-  durable::removeLeftoverTemps(*file_);
+  if (folder_->writable()) durable::removeLeftoverTemps(*file_);
   load();
+}
+
+std::optional<std::string> PreferenceStore::folderAccess() const {
+  if (!folder_) return std::nullopt;
+  return durable::accessName(folder_->access());
 }
 
 void PreferenceStore::load() {
   const fs::path& file = *file_;
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(file, ec))) return;
-
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  const durable::StoreRead read = durable::readStore(file);
+  if (read.outcome == durable::StoreRead::Outcome::Absent) return;
+  const nlohmann::json root = read.outcome == durable::StoreRead::Outcome::Read
+                                  ? nlohmann::json::parse(read.bytes, nullptr, false)
+                                  : nlohmann::json(nullptr);
   if (!root.is_object()) {
-    std::string problem;
-    const auto aside = durable::moveAside(file, problem);
-    logLine(file.string() + " cannot be read; " +
-            (aside ? "kept as " + aside->string() : "it could not be moved aside (" + problem + ")") +
+    const std::string why = read.problem.empty() ? "" : " (" + read.problem + ")";
+    logLine(file.string() + " cannot be read" + why + "; " + durable::setAsideUnreadable(file, folder_->writable()) +
             "; starting from defaults");
     return;
   }
+  const std::string& text = read.bytes;
   std::string ignored;
   for (const auto& [key, value] : root.items()) {
     if (const auto n = asInt32(value)) {
@@ -128,18 +129,19 @@ void PreferenceStore::load() {
   if (!ignored.empty()) {
     logLine(file.string() + ": entries that are not 32-bit integers are ignored (" + ignored +
             "); the file is kept aside before a save rewrites it");
-    droppedFrom_ = text.str();
+    droppedFrom_ = text;
   }
-  if (json::hasRepeatedKey(text.str())) {
+  if (json::hasRepeatedKey(text)) {
     logLine(file.string() + ": a key is named more than once and its last value counts; the file is kept aside " +
             "before a save rewrites it");
-    droppedFrom_ = text.str();
+    droppedFrom_ = text;
   }
+  droppedMode_ = read.mode;
 }
 
 bool PreferenceStore::keepDroppedEntries() {
   std::string problem;
-  const auto kept = copyAside(*file_, *droppedFrom_, problem);
+  const auto kept = copyAside(*file_, *droppedFrom_, droppedMode_, problem);
   if (!kept) {
     logLine("save put off: " + file_->string() + " holds entries it would drop, and it could not be kept aside (" +
             problem + ")");
@@ -172,10 +174,15 @@ void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
 bool PreferenceStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool PreferenceStore::save() {
-  if (!file_) {
+  if (!folder_) {
     // A store without a folder has nowhere to write; its values live for this run.
     dirty_ = false;
     return true;
+  }
+  if (!folder_->writable()) {
+    // Said once when the folder was opened: what this game changes lives for this run only.
+    dirty_ = false;
+    return false;
   }
   if (droppedFrom_ && !keepDroppedEntries()) return false;
   nlohmann::json root = nlohmann::json::object();

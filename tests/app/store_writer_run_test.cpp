@@ -3,12 +3,18 @@
 // without a signed-in player.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/store_writes/store_writer.h"
 #include "app/store_writes/written_state.h"
+#include "platform/core/runtime.h"
 #include "platform/online/achievement_store.h"
+#include "platform/online/local_game_services.h"
 #include "platform/prefs/preference_store.h"
 #include "tests/support/game_process.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -75,6 +81,24 @@ TEST(StoreWriter, WritesNothingWithoutASignedInPlayer) {
       << run.err;
   EXPECT_FALSE(engine::PreferenceStore(dir.path()).hasKey(store_writes::kCountKey));
   EXPECT_TRUE(engine::AchievementStore(dir.path()).entries().empty());
+}
+
+TEST(StoreWriter, AnAchievementThatCouldNotBeSavedIsLoggedAsNotSavedAndEndsTheWriting) {
+  testing_support::TempDir dir;
+  engine::Runtime runtime;
+  runtime.services().own(std::make_unique<engine::PreferenceStore>(dir.path()));
+  StoreWriter::install(runtime, 4);
+  engine::LocalGameServices::install(runtime, {engine::SignInOutcome::Ok, 1, dir.path(), "Mina"});
+  // A folder with something in it where the achievements go: their save cannot replace it.
+  std::filesystem::create_directories(dir.path() / engine::AchievementStore::kFileName / "blocker");
+
+  testing_support::LogCapture log;
+  for (int frame = 0; frame < 20; ++frame) runtime.runFrame(1.0f / 60.0f);
+  std::string err;
+  for (const std::string& line : log.lines()) err += line + "\n";
+  EXPECT_EQ(writerLines(err),
+            (std::vector<std::string>{"continuing from 0", "preferences saved 1",
+                                      "achievements not saved 1: the report was refused; nothing more is written"}));
 }
 
 }  // namespace

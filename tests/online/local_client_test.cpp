@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -106,6 +107,33 @@ TEST(LocalClient, ReportsCountOnlyFromASignedInPlayer) {
     EXPECT_EQ(achievements.contains(c.id) && achievements.at(c.id), c.unlocked);
     EXPECT_EQ(achievements.contains(c.id), c.accepted);
   }
+}
+
+TEST(LocalClient, AReportThatCouldNotBeSavedIsAnsweredAsRefusedAndLoggedSo) {
+  testing_support::TempDir dir;
+  engine::Runtime runtime;
+  auto& client = LocalGameServices::install(runtime, settingsWith(1, dir.path()));
+  client.authenticate({});
+  run(runtime, 1);
+  // A folder with something in it where the store's file goes: its save cannot replace it.
+  const auto file = dir.path() / engine::AchievementStore::kFileName;
+  std::filesystem::create_directories(file / "blocker");
+
+  const auto report = [&](double percent) {
+    std::optional<bool> answer;
+    client.reportProgress("CgkIk5pZ9rEAIQAQ", percent, [&](bool ok) { answer = ok; });
+    run(runtime, 1);
+    return answer;
+  };
+  testing_support::LogCapture log;
+  EXPECT_EQ(report(100.0), std::optional<bool>(false));
+  EXPECT_FALSE(client.reports().back().accepted);
+  EXPECT_TRUE(log.contains("not saved")) << log.lines().front();
+  EXPECT_TRUE(client.achievements().at("CgkIk5pZ9rEAIQAQ")) << "it still counts for this run";
+
+  std::filesystem::remove_all(file);
+  EXPECT_EQ(report(100.0), std::optional<bool>(true));
+  EXPECT_TRUE(engine::AchievementStore(dir.path()).entries().at("CgkIk5pZ9rEAIQAQ").unlocked);
 }
 
 TEST(LocalClient, ItsScreensNeedASignedInPlayer) {

@@ -50,6 +50,10 @@ std::string singleQuoted(const std::string& text) {
 
 GameRun runGame(const std::string& args) { return runCommand(exePath() + " " + args); }
 
+GameRun runGame(const std::string& args, const std::string& wrapper) {
+  return runCommand((wrapper.empty() ? "" : wrapper + " ") + exePath() + " " + args);
+}
+
 GameRun runGameInBash(const std::string& args) { return runCommand("bash -c " + singleQuoted(exePath() + " " + args)); }
 
 }  // namespace testing_support

@@ -15,5 +15,8 @@ struct GameRun {
 GameRun runGame(const std::string& args);
 // The same through bash, for arguments that need it, such as --input <(printf ...).
 GameRun runGameInBash(const std::string& args);
+// The same, started through `wrapper` (a command that runs the one after it: "timeout 60",
+// "setpriv --reuid=65534 ...").
+GameRun runGame(const std::string& args, const std::string& wrapper);
 
 }  // namespace testing_support

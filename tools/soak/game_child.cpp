@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+
+#include "tools/soak/store_turn.h"
 
 extern char** environ;
 
@@ -61,7 +64,10 @@ GameChild::GameChild(const std::string& exe, const std::vector<std::string>& arg
   posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
   posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
   startedAt_ = Clock::now();
-  if (::posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  {
+    const std::lock_guard<std::mutex> guard(storeTurn());
+    if (::posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  }
   posix_spawn_file_actions_destroy(&actions);
   ::close(errPipe[1]);
   ::close(outPipe[1]);

@@ -7,14 +7,15 @@
 #include "platform/core/log.h"
 #include "platform/online/local_profile.h"
 #include "platform/prefs/preference_store.h"
+#include "tools/soak/store_turn.h"
 
 namespace soak {
 namespace fs = std::filesystem;
 
 LoadedStores loadStores(const fs::path& dir) {
-  // The log's sink is one for the process; loads from several threads take turns.
-  static std::mutex turn;
-  const std::lock_guard<std::mutex> guard(turn);
+  // The log's sink is one for the process; loads from several threads take turns, and with the
+  // starts of games.
+  const std::lock_guard<std::mutex> guard(storeTurn());
   LoadedStores loaded;
   const engine::log::Sink previous =
       engine::log::setSink([&loaded](engine::LogLevel, std::string_view line) { loaded.logLines.emplace_back(line); });
