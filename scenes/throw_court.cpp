@@ -16,15 +16,18 @@
 namespace throw_court {
 namespace {
 
-// The lane: its front edge at z = 0 and this height, rising at kPitch degrees to the back, and
-// troughed by kTrough degrees on either side, so that a ball always rolls back to the middle of
-// the front lip.
+// The lane: its front edge at z = 0 and this height, rising at kPitch degrees to the back (steep
+// enough that a ball is back in about a second and a half), and troughed by kTrough degrees on
+// either side, so that a ball always rolls back towards the middle of the front lip.
 constexpr float kFrontHeight = 0.85f;
 constexpr float kLength = 6.4f;
 constexpr float kHalfWidth = 1.3f;
-constexpr float kPitch = 9.0f;
+constexpr float kPitch = 11.0f;
 constexpr float kTrough = 3.0f;
 constexpr float kNetTop = 4.3f;
+// The pocket the ball rests in at the lip: a few millimetres of play either side of the ball.
+constexpr float kPocketHalfWidth = kBallRadius + 0.004f;
+constexpr float kGuideThickness = 0.05f;
 // Side netting starts this far along the lane; in front of it only the low rails stand.
 constexpr float kNetStart = 0.9f;
 // The roof net covers the back of the cage, over the hoop.
@@ -44,8 +47,10 @@ struct Surface {
 };
 constexpr Surface kWood{0.6f, 0.35f};
 constexpr Surface kNetting{0.4f, 0.1f};
-constexpr Surface kBoard{0.5f, 0.55f};
-constexpr Surface kSteel{0.4f, 0.5f};
+// A dead board and a soft rim: a ball a little long drops off the board into the hoop, one that
+// catches the rim rolls round it, as on an arcade machine.
+constexpr Surface kBoard{0.5f, 0.1f};
+constexpr Surface kRimSteel{0.4f, 0.1f};
 constexpr Surface kPadding{0.6f, 0.0f};
 // Slick as well as dead, so a rolling ball's spin cannot climb it.
 constexpr Surface kBumper{0.05f, 0.0f};
@@ -152,20 +157,74 @@ void addFloor(engine::Runtime& runtime) {
   }
 }
 
+// The return guide under the hoop: a steep board that turns a ball dropping through the net into
+// a ball running back down the lane, instead of one that lands dead on the lane and has to
+// gather speed from rest.
+void addReturnGuide(engine::Runtime& runtime) {
+  const float slope = glm::radians(45.0f);
+  // It runs up to the back netting, so no ball can get in under it.
+  const float backZ = kLength + 0.05f;
+  const float backY = kRimHeight - 0.6f + (backZ - kRimZ - kRimRadius) * std::tan(slope);
+  // Where the guide meets the lane, going down towards the thrower.
+  const float meetZ =
+      (backY - kFrontHeight - backZ * std::tan(slope)) / (std::tan(glm::radians(kPitch)) - std::tan(slope));
+  const float meetY = laneHeight(meetZ);
+  const float length = std::hypot(backZ - meetZ, backY - meetY);
+  constexpr float kThickness = 0.06f;
+  const glm::quat turn = glm::angleAxis(-slope, glm::vec3(1, 0, 0));
+  const glm::vec3 top{0.0f, (backY + meetY) * 0.5f, (backZ + meetZ) * 0.5f};
+  block(runtime, "Return guide", top - turn * glm::vec3(0.0f, kThickness * 0.5f, 0.0f), turn,
+        {2.0f * kHalfWidth, kThickness, length}, palette::kWoodTones[2], kWood);
+}
+
+// The pocket at the thrower's end: two guides that funnel a ball coming down the lane into a slot
+// a little wider than the ball, against the lip, so that it comes to rest in the middle at once
+// instead of rocking from side to side along the groove.
+void addCradle(engine::Runtime& runtime) {
+  constexpr float kSlot = kPocketHalfWidth;
+  constexpr float kSlotLength = 0.3f;
+  constexpr float kFunnelEnd = 1.4f;
+  constexpr float kThickness = kGuideThickness;
+  constexpr float kHeight = 0.26f;
+  const auto guide = [&](const std::string& name, glm::vec2 from, glm::vec2 to, float overlap) {
+    const glm::vec2 mid = (from + to) * 0.5f;
+    const glm::vec2 along = to - from;
+    const float length = glm::length(along) + overlap;
+    const glm::quat turn = glm::angleAxis(std::atan2(along.x, along.y), glm::vec3(0, 1, 0)) *
+                           glm::angleAxis(glm::radians(-kPitch), glm::vec3(1, 0, 0));
+    const float surface = laneHeight(mid.y) + std::abs(mid.x) * std::tan(glm::radians(kTrough));
+    block(runtime, name, {mid.x, surface + kHeight * 0.5f - 0.12f, mid.y}, turn, {kThickness, kHeight, length},
+          palette::kCabinet, kBumper);
+  };
+  for (float side : {-1.0f, 1.0f}) {
+    const std::string name = side < 0 ? "Cradle left" : "Cradle right";
+    const float x = side * (kSlot + kThickness * 0.5f);
+    guide(name, {x, 0.0f}, {x, kSlotLength}, kThickness);
+    guide(name + " funnel", {side * (kSlot + kThickness), kSlotLength}, {side * kHalfWidth, kFunnelEnd}, 0.0f);
+  }
+}
+
 void addCabinet(engine::Runtime& runtime) {
   addLaneHalf(runtime, "Lane left", -1.0f);
   addLaneHalf(runtime, "Lane right", 1.0f);
+  addReturnGuide(runtime);
+  addCradle(runtime);
   const float pitch = glm::radians(-kPitch);
   const glm::quat alongLane = glm::angleAxis(pitch, glm::vec3(1, 0, 0));
   const float length = kLength / std::cos(glm::radians(kPitch));
   // The lip that stops the ball at the thrower's end, its top over a resting ball's middle all
-  // the way across the groove. It is clear, so the ball shows through it, with a thin lit edge.
+  // the way across the groove. It is clear, so the ball shows through it; its lit edge runs only
+  // beside the pocket, so that no line crosses the ball.
   const float lipTop = kFrontHeight + 0.1f + kHalfWidth * std::tan(glm::radians(kTrough));
   const glm::vec3 lip{2.0f * kHalfWidth + 0.1f, 0.36f, 0.08f};
   block(runtime, "Front lip", {0.0f, lipTop - lip.y * 0.5f, -0.04f}, kNoTurn, lip, palette::kAcrylic, kBumper);
-  engine::Object& edge = runtime.createObject("Front lip edge");
-  edge.setPosition({0.0f, lipTop, -0.002f});
-  paint(edge, engine::makeBox({lip.x, 0.006f, 0.004f}), palette::kNeonCyan, 0.0f, 1.0f);
+  const float edgeFrom = kPocketHalfWidth + kGuideThickness;
+  const float edgeLength = lip.x * 0.5f - edgeFrom;
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Object& edge = runtime.createObject("Front lip edge");
+    edge.setPosition({side * (edgeFrom + edgeLength * 0.5f), lipTop, -0.002f});
+    paint(edge, engine::makeBox({edgeLength, 0.006f, 0.004f}), palette::kNeonCyan, 0.0f, 1.0f);
+  }
   // The cabinet under the lane, from the floor up.
   const float sideHeight = laneHeight(kLength) + 0.3f;
   for (float side : {-1.0f, 1.0f}) {
@@ -227,8 +286,10 @@ void addCage(engine::Runtime& runtime) {
 }
 
 void addBackboard(engine::Runtime& runtime) {
-  constexpr float kBottom = kRimHeight - 0.15f;
-  constexpr glm::vec2 kSize{1.2f, 0.8f};
+  // The board reaches well below the rim, so that a ball coming down the back of the hoop meets
+  // its face, not its lower edge, which would knock it back up through the hoop.
+  constexpr float kBottom = kRimHeight - 0.3f;
+  constexpr glm::vec2 kSize{1.2f, 0.95f};
   engine::Object& board = block(runtime, "Backboard", {0.0f, kBottom + kSize.y * 0.5f, kBoardZ}, kNoTurn,
                                 {kSize.x, kSize.y, 0.04f}, palette::kBoard, kBoard);
   board.getComponent<engine::MeshRenderer>()->material().shininess = 64.0f;
@@ -266,11 +327,11 @@ Court addHoop(engine::Runtime& runtime) {
     engine::Object& part = runtime.createObject("Rim bar", &rim);
     part.setLocalPosition({kRimRadius * std::cos(angle), 0.0f, kRimRadius * std::sin(angle)});
     part.setLocalRotation(glm::angleAxis(-angle, glm::vec3(0, 1, 0)));
-    solid(part, {2.0f * kRimTube, 2.0f * kRimTube, bar}, kSteel);
+    solid(part, {2.0f * kRimTube, 2.0f * kRimTube, bar}, kRimSteel);
   }
   engine::Object& bracket =
       block(runtime, "Rim bracket", {0.0f, kRimHeight - 0.01f, (kRimZ + kRimRadius + kBoardZ) * 0.5f}, kNoTurn,
-            {0.14f, 0.03f, kBoardZ - kRimZ - kRimRadius}, palette::kRim, kSteel);
+            {0.14f, 0.03f, kBoardZ - kRimZ - kRimRadius}, palette::kRim, kRimSteel);
   bracket.getComponent<engine::MeshRenderer>()->material().shininess = 64.0f;
   engine::Object& strings = runtime.createObject("Hoop net", &rim);
   paint(strings, throw_meshes::hoopNet(kRimRadius - 0.005f, 0.42f, 0.006f), palette::kHoopNet, 0.0f, 0.35f);

@@ -17,6 +17,7 @@ constexpr int kPanelLayer = 10;
 // Clear of the top banner and of the pause button in the top-right corner.
 constexpr float kRowTop = -400.0f;
 constexpr glm::vec4 kHudCard{0.08f, 0.06f, 0.20f, 0.72f};
+constexpr glm::vec4 kHintCard{0.03f, 0.02f, 0.09f, 0.9f};
 
 void textOf(TableLabels& texts, engine::Label& label, std::size_t row) { texts.entries.push_back({label, row, {}}); }
 
@@ -53,13 +54,14 @@ void buildTopRow(engine::Runtime& runtime, GameController& game, ThrowCues& cues
   button(runtime, "PauseButton", hud, {{1.0f, 1.0f}, {-40.0f, -190.0f}, {150.0f, 150.0f}}, "II", colors::kSecondary,
          call(game, &GameController::PauseButton));
 
-  engine::Object& hint = node(runtime, "ThrowHint", &hud, {{0.5f, 1.0f}, {0.0f, kRowTop - 250.0f}, {960.0f, 170.0f}});
+  // Between the counters and the board, on a backing dark enough to read over the netting.
+  engine::Object& hint = node(runtime, "ThrowHint", &hud, {{0.5f, 1.0f}, {0.0f, kRowTop - 238.0f}, {960.0f, 150.0f}});
   auto& hintFace = hint.addComponent<engine::Image>();
-  hintFace.color = kHudCard;
+  hintFace.color = kHintCard;
   hintFace.cornerRadius = kCornerRadius;
   hintFace.raycastTarget = false;
   textOf(texts,
-         label(runtime, "ThrowHintText", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 150.0f}},
+         label(runtime, "ThrowHintText", hint, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 136.0f}},
                "Flick the ball into the hoop before time runs out. Every basket resets the clock.", 44.0f),
          localgameplay_rows::kThrowHint);
   cues.hint = hint;

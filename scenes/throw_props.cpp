@@ -20,9 +20,10 @@
 namespace throw_props {
 namespace {
 
-// A ball of this mass leaves a 600-pixel swipe at about 8.5 m/s: a basket from the lip takes
-// roughly a third of the screen's height.
-constexpr float kBallMass = 2.0f;
+// A swipe's pixels push the ball as they are; its mass sets how far they throw. At this mass a
+// 790-pixel swipe, from the ball to well over the hoop on the screen, leaves at about 9.3 m/s
+// and drops through the rim, and swipes some 100 pixels either side of that still score.
+constexpr float kBallMass = 2.4f;
 constexpr glm::vec3 kPickupAt{-0.6f, 2.25f, 3.1f};
 
 constexpr glm::vec4 kLeather{0.93f, 0.42f, 0.12f, 1.0f};
