@@ -228,7 +228,7 @@ class LineBuilder {
       const char32_t prev = chars[i - 1].value, c = chars[i].value;
       const bool afterSpace = isSpace(prev) && !isSpace(c);
       const bool afterMark = prev == kBreakMark && !isSpace(c);
-      const bool cjkPair = phrases ? endsPhrase(prev) && !isSpace(c) : isCjkBreakable(prev) || isCjkBreakable(c);
+      const bool cjkPair = phrases ? endsPhrase(prev) : isCjkBreakable(prev) || isCjkBreakable(c);
       const bool cjk = cjkPair && !noBreakBefore(c) && !noBreakAfter(prev) && !isSpace(c);
       const bool thaiWord = nextThaiWord != thaiWords.end() && *nextThaiWord == i;
       if (thaiWord) ++nextThaiWord;
