@@ -211,9 +211,10 @@ constexpr std::array kOptions{
                  return {};
                }},
     OptionSpec{"--check-texts", "",
-               "for each of the 30 languages, print every missing or unusable text, every\n"
-               "character its font cannot draw and every label that does not fit; exit 1\n"
-               "when anything is reported",
+               "for each of the 30 languages in the four scenes, print every missing, empty\n"
+               "or unusable text, every character its font cannot draw, every label that\n"
+               "does not fit (a word cut in two, letters at its box's edge) and every row\n"
+               "of buttons whose captions differ in size; exit 1 when anything is reported",
                [](Options& o, std::string_view) -> std::string {
                  o.checkTexts = true;
                  return {};

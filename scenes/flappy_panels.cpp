@@ -96,7 +96,6 @@ Panels addPanels(engine::Runtime& runtime, engine::Object& camera, TableLabels& 
                                 "RETRY", 64.0f, true, texts, localgameplay_rows::kRetry);
   retry.color = colors::kOnPrimary;
   retry.shadowColor = glm::vec4(0.0f);
-  retry.wrap = false;
 
   engine::Button& back =
       button(runtime, "BackButton", screen, {{0.0f, 0.0f}, layout::toCanvas({0.0f, -0.82f}), {420.0f, 140.0f}}, "BACK",

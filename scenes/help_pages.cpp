@@ -39,6 +39,8 @@ HelpPages buildHelpPages(engine::Runtime& runtime) {
                kPages[i].title, 60.0f, colors::kPrimary, true);
     help.pageTexts[n] = &label(runtime, "HelpPageText" + std::to_string(i + 1), page,
                                {{0.5f, 0.5f}, {0.0f, -20.0f}, {820.0f, 480.0f}}, kPages[i].body, 46.0f);
+    // Running text reads from the edge its lines start at: the left, or the right in Arabic and Hebrew.
+    help.pageTexts[n]->align = engine::TextAlign::Start;
     help.pageNumbers[n] =
         &label(runtime, "HelpPageNumber" + std::to_string(i + 1), page, {{0.5f, 0.0f}, {0.0f, 20.0f}, {300.0f, 70.0f}},
                std::to_string(i + 1) + " / 3", 40.0f, colors::kDimText);

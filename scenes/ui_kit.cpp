@@ -1,6 +1,8 @@
 #include "scenes/ui_kit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/core/runtime.h"
 
@@ -43,6 +45,18 @@ engine::Label& label(engine::Runtime& runtime, std::string name, engine::Object&
   return widget;
 }
 
+namespace {
+
+// Buttons of one parent at one height and level stand in a row: their captions share a size.
+std::string rowOf(const engine::Object& parent, const Place& place) {
+  const engine::ObjectHandle id = parent.handle();
+  return "row " + std::to_string(id.index) + "." + std::to_string(id.generation) + " " +
+         std::to_string(std::lround(place.anchor.y * 1000.0f)) + " " + std::to_string(std::lround(place.offset.y)) +
+         " " + std::to_string(std::lround(place.size.y));
+}
+
+}  // namespace
+
 engine::Button& button(engine::Runtime& runtime, std::string name, engine::Object& parent, Place place,
                        std::string caption, glm::vec4 color, std::function<void()> handler) {
   place.size = glm::max(place.size, glm::vec2(kMinTouch));
@@ -58,8 +72,8 @@ engine::Button& button(engine::Runtime& runtime, std::string name, engine::Objec
     engine::Object& text = runtime.createObject(object.name() + " text", &object);
     auto& rect = text.addComponent<engine::UiRect>();
     rect.stretch = true;
-    // A caption keeps clear of the rounded edges.
-    rect.offset = {18.0f, 6.0f};
+    // A caption keeps clear of the rounded edges, with the side margin every text keeps.
+    rect.offset = {10.0f, 6.0f};
     auto& label = text.addComponent<engine::Label>();
     label.setText(std::move(caption));
     label.setFontSize(std::clamp(place.size.y * 0.34f, 40.0f, 80.0f));
@@ -67,6 +81,7 @@ engine::Button& button(engine::Runtime& runtime, std::string name, engine::Objec
     label.bold = true;
     // A long caption takes two lines before it shrinks.
     label.lineSpacing = 0.9f;
+    label.sizeGroup = rowOf(parent, place);
   }
   return button;
 }

@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "app/text_check/button_rows.h"
 #include "app/text_check/table_uses.h"
 #include "app/text_check/text_report.h"
 #include "game/scene_names.h"
 #include "localization/csv_reader.h"
 #include "localization/language_table.h"
+#include "platform/ui/label_fit.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/size_groups.h"
 #include "platform/ui/text/text_language.h"
 #include "platform/ui/widgets.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
 
-const std::vector<std::string> kScenes = {scene_names::kMainScene, scene_names::kGameScene};
+const std::vector<std::string> kScenes = {scene_names::kMainScene, scene_names::kGameScene, scene_names::kThrowScene,
+                                          scene_names::kFlappyScene};
 
 // Each table is read once for the whole check.
 class Tables {
@@ -42,13 +47,36 @@ class DisplayLanguage {
   std::string previous_;
 };
 
+// Every label as the player sees it, grouped captions at their group's size, then every row of
+// buttons whose captions came out at different sizes.
+void checkLabels(const engine::Runtime& runtime, const std::string& scene, LanguageReport& report) {
+  engine::SizeGroups groups;
+  runtime.forEachComponent<engine::Label>([&](const engine::Label& label) {
+    const auto* rect = label.object().getComponent<engine::UiRect>();
+    if (!rect || label.sizeGroup.empty() || label.text().empty()) return;
+    const engine::UiRect::Box box = rect->box();
+    groups.add(label.sizeGroup,
+               engine::fitText(label.text(), engine::labelFitSpec(label, box.max - box.min)).layout.pixelSize);
+  });
+  std::map<const engine::Label*, float> drawnAt;
+  runtime.forEachComponent<engine::Label>(
+      [&](const engine::Label& label) { drawnAt[&label] = report.checkLabel(label, scene, groups.sizeFor(label)); });
+  for (const auto& row : buttonRows(runtime)) {
+    std::vector<std::pair<std::string, float>> captions;
+    for (const engine::Label* caption : row) {
+      if (drawnAt[caption] > 0.0f) captions.emplace_back(caption->object().parent()->name(), drawnAt[caption]);
+    }
+    report.checkRow(captions, scene);
+  }
+}
+
 void checkLanguage(const Language& language, const SceneRegistry& registry, Tables& tables, LanguageReport& report) {
   const DisplayLanguage display(language.key);
   for (const TableUse& use : fillingUses()) report.checkCell(tables[use.table], use);
   for (const std::string& scene : kScenes) {
     const bool built = probeScene(registry, scene, language.number, [&](engine::Runtime& runtime) {
       for (const TableUse& use : tableLabelUses(runtime)) report.checkCell(tables[use.table], use);
-      runtime.forEachComponent<engine::Label>([&](const engine::Label& label) { report.checkLabel(label, scene); });
+      checkLabels(runtime, scene, report);
     });
     if (!built) report.problem("no scene named " + scene);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/text_check/table_uses.h"
 #include "localization/csv_table.h"
@@ -23,10 +24,14 @@ class LanguageReport {
   // A row the game reads: the table, the row, a cell in this language's column, a text in it,
   // and every character of it in the language's font. Each row is checked once.
   void checkCell(const CsvTable& table, const TableUse& use);
-  // A label as the player sees it in `scene`: every character drawable, and the text inside its
-  // box after wrapping and shrinking. A text already checked as a cell is not checked for its
-  // characters again.
-  void checkLabel(const engine::Label& label, std::string_view scene);
+  // A label as the player sees it in `scene`, set at no more than `largest` (its own size, or
+  // its size group's):
+  // every character drawable, and the text inside its box, clear of its side margins, after
+  // wrapping and shrinking. A text already checked as a cell is not checked for its characters
+  // again. Returns the size the label is drawn at (0 for a label that draws nothing).
+  float checkLabel(const engine::Label& label, std::string_view scene, float largest);
+  // The captions of one row of buttons, by button, at the sizes they are drawn at: one size.
+  void checkRow(const std::vector<std::pair<std::string, float>>& captions, std::string_view scene);
   void problem(const std::string& line);
 
   std::size_t problems() const { return problems_; }

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kFloorShare = 0.6f;
+constexpr float kMarginShare = 0.2f;
 constexpr float kFloorPixels = 24.0f;
 // Glyph positions are fractional; a hair over the edge does not show.
 constexpr float kTolerance = 0.5f;
@@ -24,15 +25,26 @@ bool layoutAt(std::string_view text, const FitSpec& spec, int pixels, text::Text
   style.bold = spec.bold;
   style.language = spec.language;
   style.lineSpacing = spec.lineSpacing;
-  style.maxWidth = spec.wrap ? spec.box.x : 0.0f;
+  const float room = spec.box.x - 2.0f * sideMargin(static_cast<float>(pixels));
+  style.maxWidth = spec.wrap && spec.box.x > 0.0f ? std::max(room, 1.0f) : 0.0f;
   text::layoutText(text, style, layout);
-  return layout.width <= spec.box.x + kTolerance && layout.height <= spec.box.y + kTolerance && !layout.cutWords;
+  return layout.width <= room + kTolerance && layout.height <= spec.box.y + kTolerance && !layout.cutWords;
 }
 
 }  // namespace
 
 float shrinkFloor(float fontSize) {
   return std::min(static_cast<float>(wholePixels(fontSize)), std::max(std::ceil(fontSize * kFloorShare), kFloorPixels));
+}
+
+float sideMargin(float pixelSize) { return std::round(pixelSize * kMarginShare); }
+
+float lineStart(const text::TextLine& line, float left, float right, float pixelSize, TextAlign align) {
+  if (align == TextAlign::Start) align = line.rightToLeft ? TextAlign::Right : TextAlign::Left;
+  const float margin = sideMargin(pixelSize);
+  if (align == TextAlign::Left) return left + margin;
+  if (align == TextAlign::Right) return right - margin - line.width;
+  return (left + right - line.width) * 0.5f;
 }
 
 TextFit fitText(std::string_view text, const FitSpec& spec) {
@@ -42,7 +54,8 @@ TextFit fitText(std::string_view text, const FitSpec& spec) {
 }
 
 void fitText(std::string_view text, const FitSpec& spec, TextFit& fit) {
-  const int full = wholePixels(spec.fontSize);
+  const float own = spec.largest > 0.0f ? std::min(spec.largest, spec.fontSize) : spec.fontSize;
+  const int full = wholePixels(own);
   fit.fits = layoutAt(text, spec, full, fit.layout);
   if (text.empty()) fit.fits = true;
   const bool hasBox = spec.box.x > 0.0f && spec.box.y > 0.0f;

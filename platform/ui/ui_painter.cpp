@@ -28,6 +28,7 @@ void UiPainter::build(Runtime& runtime, const UiInput* input, float displayScale
   ++frame_;
   scale_ = std::max(displayScale, 0.05f);
   collectUiNodes(runtime, nodes_);
+  sizeGroups();
   const double now = runtime.time().unscaledTime();
   // A full atlas starts over in the middle of a frame; the quads made before that point at
   // glyphs that are gone, so the frame is built again against the fresh atlas.
@@ -38,6 +39,20 @@ void UiPainter::build(Runtime& runtime, const UiInput* input, float displayScale
     if (atlas_.generation() == generation) break;
   }
   std::erase_if(cache_, [this](const auto& entry) { return entry.second.seen != frame_; });
+}
+
+// Each grouped label is fitted on its own first (kept in a cache slot of its own), so that the
+// group's size is known before any member is drawn.
+void UiPainter::sizeGroups() {
+  groups_.clear();
+  for (const UiNode& node : nodes_) {
+    const Label* label = node.label;
+    if (!label || !label->enabled() || label->sizeGroup.empty() || label->text().empty()) continue;
+    TextKey key;
+    key.revision = label->revision();
+    key.spec = labelFitSpec(*label, sizeOf(node.box));
+    groups_.add(label->sizeGroup, layoutFor({node.object->handle(), 2}, key, label->text()).pixelSize);
+  }
 }
 
 void UiPainter::addShape(UiDrawList& out, UiRect::Box box, glm::vec4 color, float radius, float softness) const {
@@ -138,10 +153,7 @@ float UiPainter::addText(const text::TextLayout& layout, UiRect::Box box, TextAl
   for (const text::TextLine& line : layout.lines) {
     // Extra line spacing is shared above and below the letters.
     const float baseline = y - (line.height - (line.ascent + line.descent)) * 0.5f - line.ascent;
-    float x = box.min.x;
-    if (align == TextAlign::Center) x = (box.min.x + box.max.x - line.width) * 0.5f;
-    if (align == TextAlign::Right) x = box.max.x - line.width;
-    x += offset.x;
+    const float x = lineStart(line, box.min.x, box.max.x, layout.pixelSize, align) + offset.x;
     for (const text::PositionedGlyph& g : line.glyphs) {
       if (!g.face) continue;
       const text::AtlasGlyph& a = atlas_.glyph(*g.face, g.index, raster);
@@ -168,6 +180,7 @@ void UiPainter::addLabel(const UiNode& node, const Label& label, UiDrawList& out
   TextKey key;
   key.revision = label.revision();
   key.spec = labelFitSpec(label, sizeOf(node.box));
+  key.spec.largest = groups_.sizeFor(label);
   const text::TextLayout& layout = layoutFor({node.object->handle(), 0}, key, label.text());
   glm::vec4 color = label.color;
   if (node.greyed) color.a *= 0.5f;

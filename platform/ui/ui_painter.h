@@ -8,6 +8,7 @@
 #include "platform/core/handle.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/ui/label_fit.h"
+#include "platform/ui/size_groups.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/ui_tree.h"
@@ -53,6 +54,7 @@ class UiPainter {
     }
   };
 
+  void sizeGroups();
   void paint(const UiNode& node, const UiInput* input, double now, UiDrawList& out);
   void addShape(UiDrawList& out, UiRect::Box box, glm::vec4 color, float radius, float softness = 0.0f) const;
   void addLabel(const UiNode& node, const Label& label, UiDrawList& out);
@@ -66,6 +68,7 @@ class UiPainter {
   text::GlyphAtlas& atlas_;
   std::unordered_map<CacheId, CachedText, CacheIdHash> cache_;
   std::vector<UiNode> nodes_;
+  SizeGroups groups_;
   std::uint64_t frame_ = 0;
   float scale_ = 1.0f;
 };

@@ -26,7 +26,8 @@ class Image : public Component {
   float shadow = 0.0f;
 };
 
-enum class TextAlign { Left, Center, Right };
+// Start follows the paragraph: left for left-to-right text, right for Arabic or Hebrew.
+enum class TextAlign { Left, Center, Right, Start };
 
 // A line (or lines) of text, set in its UiRect: centred vertically, wrapped at the rect's width
 // and shrunk (down to a floor, see label_fit.h) when it would not fit. The layout is redone only when
@@ -51,6 +52,9 @@ class Label : public Component {
   bool wrap = true;
   bool shrinkToFit = true;
   float lineSpacing = 1.0f;
+  // Labels that name one group are set at one size, the smallest any of them fits at (the
+  // captions of a row of buttons); empty: a label sized on its own.
+  std::string sizeGroup;
   // The text's language key ("ja", "zh-rtw", ...); it picks the CJK face. Empty: the display
   // language set with setTextLanguage, else guessed from the text.
   std::string language;

@@ -17,9 +17,9 @@ TEST(FlightTexts, ThePanelsSpeakTheChosenLanguage) {
   FlappyGame game(true);
   game.store.setInt("LanguageStats", 2);  // Japanese
   game.start();
-  EXPECT_EQ(textOf(game, "GetReadyText"), "準備はいいですか？");
-  EXPECT_EQ(textOf(game, "FlightHintText"), "タップして羽ばたき、パイプのすき間を通り抜けましょう。");
-  EXPECT_EQ(textOf(game, "GameOverText"), "ゲームオーバー");
+  EXPECT_EQ(textOf(game, "GetReadyText"), "準備は\u200Bいいですか？");
+  EXPECT_EQ(textOf(game, "FlightHintText"), "タップして\u200B羽ばたき、パイプの\u200Bすき間を\u200B通り抜けましょう。");
+  EXPECT_EQ(textOf(game, "GameOverText"), "ゲーム\u200Bオーバー");
   EXPECT_EQ(textOf(game, "RetryText"), "リトライ");
   EXPECT_EQ(textOf(game, "BackButton text"), "戻る");
 }

@@ -62,9 +62,9 @@ TEST(GamesPanel, CaptionsComeFromTheTextTable) {
   game.store.setInt("LanguageStats", 2);  // Japanese
   game.start("MainScene");
   EXPECT_EQ(labelOf(game, "MoreGamesPanelButton text"), "ゲーム");
-  EXPECT_EQ(labelOf(game, "GamesTitle"), "ゲームを選んでください");
-  EXPECT_EQ(labelOf(game, "FlappyButton text"), "空とぶ小鳥");
-  EXPECT_EQ(labelOf(game, "ThrowButton text"), "バスケシュート");
+  EXPECT_EQ(labelOf(game, "GamesTitle"), "ゲームを\u200B選んでください");
+  EXPECT_EQ(labelOf(game, "FlappyButton text"), "空とぶ\u200B小鳥");
+  EXPECT_EQ(labelOf(game, "ThrowButton text"), "バスケ\u200Bシュート");
   EXPECT_EQ(labelOf(game, "GamesBackButton text"), "戻る");
 }
 

@@ -30,7 +30,7 @@ TEST(CheckTextsRun, EveryLineNamesALanguageAndTheSummaryCountsThem) {
   const std::size_t problems = lines.size() - 1;
   const std::string count =
       problems == 0 ? "no problems" : std::to_string(problems) + " problem" + (problems == 1 ? "" : "s");
-  EXPECT_EQ(lines.back(), "check-texts: " + count + " in 30 languages (MainScene, GameScene)");
+  EXPECT_EQ(lines.back(), "check-texts: " + count + " in 30 languages (MainScene, GameScene, Game, Flappy)");
   EXPECT_EQ(run.status, problems == 0 ? 0 : 1);
 }
 

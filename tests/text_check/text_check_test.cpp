@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "localization/table_labels.h"
 #include "platform/core/assets.h"
 #include "platform/core/runtime.h"
+#include "platform/ui/label_fit.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/temp_dir.h"
@@ -59,6 +61,12 @@ engine::Label& boxedLabel(engine::Runtime& runtime, std::string name, glm::vec2 
   return label;
 }
 
+// The ball throw and the flight with a score each, which fits any box.
+void addSideScenes(engine::SceneList& scenes) {
+  scenes.add("Game", [](engine::Runtime& runtime) { boxedLabel(runtime, "ThrowScore", {600, 200}, 100, "7"); });
+  scenes.add("Flappy", [](engine::Runtime& runtime) { boxedLabel(runtime, "FlightScore", {600, 200}, 100, "3"); });
+}
+
 // A menu whose filling shows every row it reads in a label of 820x140 at 46 px, named after
 // the row, and a game scene with one table-driven label and one fixed text.
 void fixtureScenes(engine::SceneList& scenes) {
@@ -77,6 +85,7 @@ void fixtureScenes(engine::SceneList& scenes) {
     // Hidden, and still checked: a panel the player may open.
     boxedLabel(runtime, "Hint", {200, 60}, 40, "A hint far too long for its little box").object().setActive(false);
   });
+  addSideScenes(scenes);
 }
 
 // Rows up to the largest the game reads, in every language, short enough for any label.
@@ -118,10 +127,12 @@ TEST_F(TextCheck, CleanTablesReportNothing) {
       boxedLabel(runtime, "Title", {900, 200}, 120, "RINGFALL");
     });
     scenes.add("GameScene", [](engine::Runtime& runtime) { boxedLabel(runtime, "Score", {600, 200}, 100, "120"); });
+    addSideScenes(scenes);
   };
   const Report report = check(fixedTexts);
   EXPECT_EQ(report.status, 0);
-  EXPECT_EQ(report.lines, std::vector<std::string>{"check-texts: no problems in 30 languages (MainScene, GameScene)"});
+  EXPECT_EQ(report.lines,
+            std::vector<std::string>{"check-texts: no problems in 30 languages (MainScene, GameScene, Game, Flappy)"});
 }
 
 TEST_F(TextCheck, EveryKindOfFaultIsReportedForTheLanguagesItTouches) {
@@ -167,7 +178,7 @@ TEST_F(TextCheck, EveryKindOfFaultIsReportedForTheLanguagesItTouches) {
     EXPECT_EQ(report.count(key + ": label Hint does not fit 200x60 at 40px (GameScene: "), 1u) << key;
   }
   EXPECT_EQ(report.lines.back(), "check-texts: " + std::to_string(report.lines.size() - 1) +
-                                     " problems in 30 languages (MainScene, GameScene)");
+                                     " problems in 30 languages (MainScene, GameScene, Game, Flappy)");
 }
 
 // The overlay hides the shipped table with one that has a header and no rows.
@@ -186,6 +197,100 @@ TEST_F(TextCheck, ScenesTheRegistryLacksAreReported) {
   const Report report = check([](engine::SceneList& scenes) { scenes.add("MainScene", [](engine::Runtime&) {}); });
   EXPECT_EQ(report.status, 1);
   EXPECT_TRUE(report.has("th: no scene named GameScene"));
+  EXPECT_TRUE(report.has("th: no scene named Game"));
+  EXPECT_TRUE(report.has("th: no scene named Flappy"));
+}
+
+// A button of a row with its caption: `group` names the captions' size group, if any.
+void rowButton(engine::Runtime& runtime, engine::Object& parent, std::string name, float x, std::string caption,
+               std::string group = {}) {
+  engine::Object& button = runtime.createObject(std::move(name), &parent);
+  auto& rect = button.addComponent<engine::UiRect>();
+  rect.offset = {x, 0.0f};
+  rect.size = {290, 160};
+  button.addComponent<engine::Button>();
+  engine::Object& text = runtime.createObject(button.name() + " text", &button);
+  text.addComponent<engine::UiRect>().stretch = true;
+  auto& label = text.addComponent<engine::Label>();
+  label.setFontSize(54);
+  label.setText(std::move(caption));
+  label.sizeGroup = std::move(group);
+}
+
+// What the player sees, in each of the four scenes: a cell left empty, a Japanese word cut in two
+// because it is longer than its box (a marked one breaks between its phrases instead), the
+// captions of one row of buttons at different sizes unless they share a size group, and a title
+// whose letters touch its box's edge because it may neither wrap nor shrink.
+TEST_F(TextCheck, WhatThePlayerSeesIsReportedInAllFourScenes) {
+  writeTable(dir.path(), "expp", 159, [&](std::size_t row, const Language& language) -> std::optional<std::string> {
+    if (row == 41 && language.key == "fr") return "";
+    return plain(row, language);
+  });
+  writeTable(dir.path(), "localgameplay", 96,
+             [&](std::size_t row, const Language& language) -> std::optional<std::string> {
+               if (row == 20 && language.key == "ja") return "リスタート";
+               if (row == 21 && language.key == "ja") return "メイン\u200Bメニュー";
+               return plain(row, language);
+             });
+  const std::string title = "ИГРА ОКОНЧЕНА";
+  engine::FitSpec natural;
+  natural.fontSize = 112;
+  natural.bold = true;
+  natural.wrap = natural.shrink = false;
+  const float titleWidth = engine::fitText(title, natural).layout.width;
+  const auto scenes = [&](engine::SceneList& list) {
+    list.add("MainScene", [](engine::Runtime& runtime) {
+      auto& local = runtime.createObject("MainLocal").addComponent<MainLocal>();
+      for (const MenuTextEntry& entry : MainLocal::fillList()) {
+        local.*entry.label = boxedLabel(runtime, "MenuRow" + std::to_string(entry.row), {820, 140}, 46);
+      }
+    });
+    list.add("GameScene", [](engine::Runtime& runtime) {
+      auto& labels = runtime.createObject("TableLabels").addComponent<TableLabels>();
+      labels.table = "localgameplay";
+      labels.entries.push_back({boxedLabel(runtime, "RestartCaption", {100, 80}, 40), 20, {}});
+      labels.entries.push_back({boxedLabel(runtime, "MenuCaption", {150, 120}, 40), 21, {}});
+    });
+    list.add("Game", [](engine::Runtime& runtime) {
+      engine::Object& panel = runtime.createObject("PausePanel");
+      panel.addComponent<engine::UiRect>().size = {1000, 600};
+      rowButton(runtime, panel, "Restart", -300, "Restart");
+      rowButton(runtime, panel, "Menu", 0, "Main menu and more");
+      rowButton(runtime, panel, "Help", 300, "Help");
+      engine::Object& lower = runtime.createObject("LowerRow", &panel);
+      lower.addComponent<engine::UiRect>().offset = {0, -200};
+      rowButton(runtime, lower, "Again", -300, "Restart", "lower row");
+      rowButton(runtime, lower, "Leave", 0, "Main menu and more", "lower row");
+    });
+    list.add("Flappy", [&](engine::Runtime& runtime) {
+      engine::Label& fixed = boxedLabel(runtime, "GameOverText", {titleWidth + 4.0f, 200}, 112, title);
+      fixed.bold = true;
+      fixed.wrap = fixed.shrinkToFit = false;
+      engine::Label& free = boxedLabel(runtime, "GetReadyText", {titleWidth + 4.0f, 200}, 112, title);
+      free.bold = true;
+    });
+  };
+  const Report report = check(scenes);
+  EXPECT_EQ(report.status, 1);
+
+  EXPECT_TRUE(report.has("fr: expp row 41 is empty where a text is needed"));
+  EXPECT_EQ(report.count("de: expp row 41"), 0u);
+
+  EXPECT_EQ(report.count("ja: label RestartCaption does not fit 100x80 at 40px (GameScene: a word is cut at 24px)"),
+            1u);
+  EXPECT_EQ(report.count("ja: label MenuCaption"), 0u);
+  EXPECT_EQ(report.count("en: label RestartCaption"), 0u);
+
+  for (const Language& language : languageTable()) {
+    const std::string key(language.key);
+    EXPECT_EQ(report.count(key + ": buttons Restart, Menu and Help stand in one row with captions at 54, "), 1u) << key;
+    EXPECT_EQ(report.count(key + ": buttons Again"), 0u) << key;
+    EXPECT_EQ(report.count(key + ": label GameOverText does not fit " + std::to_string(std::lround(titleWidth + 4.0f)) +
+                           "x200 at 112px (Flappy: its text touches the edge of its box at 112px: "),
+              1u)
+        << key;
+    EXPECT_EQ(report.count(key + ": label GetReadyText"), 0u) << key;
+  }
 }
 
 // The rows the checker reads are the fillings' own lists, in order, and the table-driven

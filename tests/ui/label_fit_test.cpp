@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -70,6 +71,44 @@ TEST(FitText, WrapsFirstShrinksWhereWrappingCannotHelpAndStopsAtTheFloor) {
       EXPECT_LE(fit.layout.width, c.spec.box.x + 0.5f) << c.what;
       EXPECT_LE(fit.layout.height, c.spec.box.y + 0.5f) << c.what;
       EXPECT_FALSE(fit.layout.cutWords) << c.what;
+    }
+  }
+}
+
+// A text keeps a fifth of its size clear on either side of its box: a title that would fill its
+// box shrinks or wraps to keep that margin, and one that may do neither does not fit.
+TEST(FitText, TextKeepsAFifthOfItsSizeClearOnEitherSide) {
+  struct Case {
+    const char* what;
+    std::string text;
+    FitSpec spec;
+    bool fits;
+  };
+  FitSpec title = spec(120, {960, 170}, true);
+  title.bold = true;
+  title.language = "ru";
+  // A box a hair wider than the title at its own size.
+  FitSpec fixedTitle = title;
+  fixedTitle.shrink = false;
+  fixedTitle.wrap = false;
+  fixedTitle.box.x = 0.0f;
+  fixedTitle.box.x = fitText("Приготовьтесь!", fixedTitle).layout.width + 4.0f;
+  FitSpec gameOver = spec(112, {820, 200}, true);
+  gameOver.bold = true;
+  gameOver.language = "ru";
+  const Case cases[] = {
+      {"a title that would fill its box", "Приготовьтесь!", title, true},
+      {"a title on an end-of-game box", "ИГРА ОКОНЧЕНА", gameOver, true},
+      {"a sentence wraps inside the margins", "Dreh den Turm, damit der Ball durch die Lücken fällt.",
+       spec(48, {600, 300}, true), true},
+      {"a title that may neither shrink nor wrap", "Приготовьтесь!", fixedTitle, false},
+  };
+  for (const Case& c : cases) {
+    const engine::TextFit fit = fitText(c.text, c.spec);
+    EXPECT_EQ(fit.fits, c.fits) << c.what;
+    const float margin = std::round(fit.layout.pixelSize / 5.0f);
+    if (c.fits) {
+      EXPECT_LE(fit.layout.width, c.spec.box.x - 2.0f * margin + 0.5f) << c.what;
     }
   }
 }

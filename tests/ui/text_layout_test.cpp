@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ui/text/font_catalog.h"
 #include "platform/ui/text/script_fonts.h"
@@ -140,6 +141,64 @@ TEST(Wrapping, LinesStayWithinTheWidthInSpacedAndUnspacedScripts) {
     EXPECT_NEAR(shaped.height, shaped.lines.size() * (shaped.lines[0].ascent + shaped.lines[0].descent),
                 shaped.height * 0.25f)
         << c.key;
+  }
+}
+
+// The text of each line, by the clusters of its glyphs (a break mark draws no glyph of its own).
+std::vector<std::string> lineTexts(const TextLayout& shaped, std::string_view text) {
+  std::vector<std::size_t> starts;
+  for (const auto& line : shaped.lines) {
+    std::size_t first = text.size();
+    for (const auto& g : line.glyphs) first = std::min<std::size_t>(first, g.cluster);
+    starts.push_back(first);
+  }
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    std::string piece(text.substr(starts[i], (i + 1 < starts.size() ? starts[i + 1] : text.size()) - starts[i]));
+    std::erase(piece, ' ');
+    for (std::size_t at; (at = piece.find("\u200B")) != std::string::npos;) piece.erase(at, 3);
+    out.push_back(piece);
+  }
+  return out;
+}
+
+// Japanese and Chinese lines break between phrases: at the break marks the translators put in,
+// after closing punctuation, never inside an unmarked run, which holds together like a word (and
+// is cut only when it is longer than a line on its own). Other languages still break between
+// any two CJK characters. CJK characters are 48 pixels wide at 48 pixels.
+TEST(Wrapping, JapaneseAndChineseBreakOnlyBetweenPhrases) {
+  struct Case {
+    const char* what;
+    std::string_view key;
+    std::string_view text;
+    float width;
+    std::vector<std::string> lines;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"at the mark, not after four characters", "ja", "メイン\u200Bメニュー", 200, {"メイン", "メニュー"}, false},
+      {"phrases fill a line before it breaks",
+       "ja",
+       "タップして\u200B羽ばたき、パイプの\u200Bすき間を",
+       500,
+       {"タップして羽ばたき、", "パイプのすき間を"},
+       false},
+      {"after closing punctuation without a mark",
+       "ja",
+       "準備はいいですか？ボールを",
+       450,
+       {"準備はいいですか？", "ボールを"},
+       false},
+      {"an unmarked word longer than the line is cut", "ja", "リスタート", 200, {"リスター", "ト"}, true},
+      {"simplified Chinese", "zh-rcn", "左右拖动\u200B来旋转\u200B高塔", 300, {"左右拖动", "来旋转高塔"}, false},
+      {"traditional Chinese", "zh-rtw", "要返回\u200B主選單嗎？", 300, {"要返回", "主選單嗎？"}, false},
+      {"a CJK word in another language breaks anywhere", "en", "リスタート", 200, {"リスター", "ト"}, false},
+  };
+  for (const Case& c : cases) {
+    const TextLayout shaped = layout(c.text, c.key, c.width);
+    EXPECT_EQ(lineTexts(shaped, c.text), c.lines) << c.what;
+    EXPECT_EQ(shaped.cutWords, c.cut) << c.what;
+    for (const auto& line : shaped.lines) EXPECT_LE(line.width, c.width + 1.0f) << c.what;
   }
 }
 

@@ -123,4 +123,85 @@ TEST_F(UiPainterTest, AButtonThatCannotBePressedIsGreyedWithItsCaption) {
   EXPECT_LT(captionAlpha[1], captionAlpha[0]);
 }
 
+// The extent of the glyphs drawn for a label in its own colour (white, unless set).
+struct Extent {
+  float left = 1e9f, right = -1e9f, tallest = 0.0f;
+};
+Extent extentIn(const engine::UiDrawList& list, float bottom, float top) {
+  Extent e;
+  for (const auto& q : list.quads) {
+    if (q.kind != UiQuadKind::Glyph || q.color != glm::vec4(1.0f) || q.min.y < bottom || q.max.y > top) continue;
+    e.left = std::min(e.left, q.min.x);
+    e.right = std::max(e.right, q.max.x);
+    e.tallest = std::max(e.tallest, q.max.y - q.min.y);
+  }
+  return e;
+}
+
+// The captions of a row of buttons that share a size group come out at one size, the size the
+// longest needs; the same row without a group lets the long one shrink on its own.
+TEST_F(UiPainterTest, CaptionsOfOneSizeGroupAreDrawnAtOneSize) {
+  const char* captions[] = {"GO", "MAIN MENU AND MORE", "HELP"};
+  const float rows[] = {400.0f, 1400.0f};
+  for (float y : rows) {
+    for (int i = 0; i < 3; ++i) {
+      auto& label = node({240.0f + 300.0f * static_cast<float>(i), y}, {280, 120}).addComponent<engine::Label>();
+      label.setFontSize(54.0f);
+      label.wrap = false;
+      label.setText(captions[i]);
+      label.shadowColor = glm::vec4(0.0f);
+      if (y > 1000.0f) label.sizeGroup = "pause row";
+    }
+  }
+  const auto list = paint();
+  const auto heightOf = [&](int i, float y) {
+    const float x = 240.0f + 300.0f * static_cast<float>(i);
+    Extent e;
+    for (const auto& q : list.quads) {
+      if (q.kind != UiQuadKind::Glyph || std::abs((q.min.y + q.max.y) * 0.5f - y) > 60.0f) continue;
+      if (q.min.x < x - 140.0f || q.max.x > x + 140.0f) continue;
+      e.tallest = std::max(e.tallest, q.max.y - q.min.y);
+    }
+    return e.tallest;
+  };
+  EXPECT_LT(heightOf(1, 400.0f), heightOf(0, 400.0f) - 5.0f);
+  EXPECT_NEAR(heightOf(0, 1400.0f), heightOf(1, 1400.0f), 0.75f);
+  EXPECT_NEAR(heightOf(2, 1400.0f), heightOf(1, 1400.0f), 0.75f);
+  EXPECT_NEAR(heightOf(1, 1400.0f), heightOf(1, 400.0f), 0.75f);
+}
+
+// A paragraph aligned to its start begins at the edge its script reads from, clear of the side
+// margin: an English one at the left of its box, an Arabic one at the right.
+TEST_F(UiPainterTest, StartAlignedParagraphsBeginAtTheEdgeTheyAreReadFrom) {
+  struct Case {
+    std::string text;
+    std::string language;
+    float y;
+    bool fromTheRight;
+  };
+  const Case cases[] = {
+      {"Drag sideways to turn the tower.", "en", 400.0f, false},
+      {"اسحب إصبعك لتدوير البرج", "ar", 1000.0f, true},
+      {"גררו הצידה כדי לסובב", "he", 1600.0f, true},
+  };
+  for (const Case& c : cases) {
+    auto& label = node({540, c.y}, {820, 200}).addComponent<engine::Label>();
+    label.setFontSize(46.0f);
+    label.language = c.language;
+    label.align = engine::TextAlign::Start;
+    label.shadowColor = glm::vec4(0.0f);
+    label.setText(c.text);
+  }
+  const auto list = paint();
+  const float margin = std::round(46.0f / 5.0f);
+  for (const Case& c : cases) {
+    const Extent e = extentIn(list, c.y - 100.0f, c.y + 100.0f);
+    ASSERT_LT(e.left, e.right) << c.language;
+    const float edgeGap = c.fromTheRight ? 950.0f - margin - e.right : e.left - (130.0f + margin);
+    EXPECT_NEAR(edgeGap, 0.0f, 6.0f) << c.language;
+    const float otherGap = c.fromTheRight ? e.left - 130.0f : 950.0f - e.right;
+    EXPECT_GT(otherGap, 60.0f) << c.language;
+  }
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ LANGUAGE_BUTTON_TABLE = "expp"
 LANGUAGE_BUTTON_FIRST_ROW = 120
 LANGUAGE_NAME_KEY = "language_name"
 
+# U+200B ZERO WIDTH SPACE: where a Japanese or Chinese line may break, between two phrases.
+BREAK_MARK = "\u200b"
+
 GAME_NAME = "Ringfall"
 FILLER = "unused"
 
@@ -174,6 +177,8 @@ def cell_problem(text):
         return "holds a control or direction mark"
     if reads_as_number(text):
         return "would be read as a number"
+    if BREAK_MARK in (text[0], text[-1]) or re.search(f"[ \u3000{BREAK_MARK}]{BREAK_MARK}|{BREAK_MARK}[ \u3000]", text):
+        return "has a break mark at an edge, beside a space or beside another mark"
     return None
 
 

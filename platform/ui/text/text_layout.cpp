@@ -42,6 +42,20 @@ bool noBreakAfter(char32_t c) {
   static const std::u32string openers = U"（「『【〔〈《([{";
   return openers.find(c) != std::u32string::npos;
 }
+// Punctuation that closes a phrase: a line may always begin after it.
+bool endsPhrase(char32_t c) {
+  static const std::u32string marks = U"、。，．：；？！）」』】〕〉》";
+  return marks.find(c) != std::u32string::npos;
+}
+// U+200B ZERO WIDTH SPACE: where a text that runs its words together may break.
+constexpr char32_t kBreakMark = 0x200B;
+// Japanese and Chinese write without spaces, and a line broken at any character may split a word
+// ("リスター/ト"). In those languages a run of CJK characters breaks only where the text marks a
+// phrase boundary, after closing punctuation and at spaces; an unmarked run holds together like a
+// word.
+bool breaksAtPhrases(std::string_view language) {
+  return language == "ja" || language == "zh-rcn" || language == "zh-rtw";
+}
 bool isThaiMark(char32_t c) { return c == 0x0E31 || in(c, 0x0E34, 0x0E3A) || in(c, 0x0E47, 0x0E4E); }
 
 // HarfBuzz language tags for the game's language keys.
@@ -203,19 +217,22 @@ class LineBuilder {
 
   void wrap(const std::vector<CodePoint>& chars, std::string_view body, const std::map<std::size_t, float>& advance,
             std::size_t base) {
-    // Where a line may begin: after spaces, around CJK characters (minding the characters that
-    // cannot start or end a line), and at the start of a Thai word.
+    // Where a line may begin: after spaces and break marks, around CJK characters (between
+    // phrases only in Japanese and Chinese; minding the characters that cannot start or end a
+    // line), and at the start of a Thai word.
+    const bool phrases = breaksAtPhrases(style_.language);
     const std::vector<std::size_t> thaiWords = thaiWordStarts(chars);
     auto nextThaiWord = thaiWords.begin();
     std::vector<std::size_t> breaks;
     for (std::size_t i = 1; i < chars.size(); ++i) {
       const char32_t prev = chars[i - 1].value, c = chars[i].value;
       const bool afterSpace = isSpace(prev) && !isSpace(c);
-      const bool cjk =
-          (isCjkBreakable(prev) || isCjkBreakable(c)) && !noBreakBefore(c) && !noBreakAfter(prev) && !isSpace(c);
+      const bool afterMark = prev == kBreakMark && !isSpace(c);
+      const bool cjkPair = phrases ? endsPhrase(prev) : isCjkBreakable(prev) || isCjkBreakable(c);
+      const bool cjk = cjkPair && !noBreakBefore(c) && !noBreakAfter(prev) && !isSpace(c);
       const bool thaiWord = nextThaiWord != thaiWords.end() && *nextThaiWord == i;
       if (thaiWord) ++nextThaiWord;
-      if (afterSpace || cjk || thaiWord) breaks.push_back(chars[i].offset);
+      if (afterSpace || afterMark || cjk || thaiWord) breaks.push_back(chars[i].offset);
     }
     breaks.push_back(body.size());
 

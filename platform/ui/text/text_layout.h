@@ -40,9 +40,10 @@ struct TextLayout {
 struct TextStyle {
   float pixelSize = 48.0f;
   bool bold = false;
-  // Wraps lines longer than this (pixels) at spaces, between CJK characters, between Thai words
-  // (found by libthai's dictionary), and inside a word that is longer than a line on its own;
-  // 0 keeps each paragraph on one line.
+  // Wraps lines longer than this (pixels) at spaces and U+200B break marks, between CJK
+  // characters (in Japanese and Chinese only between marked phrases and after closing
+  // punctuation), between Thai words (found by libthai's dictionary), and inside a word that is
+  // longer than a line on its own; 0 keeps each paragraph on one line.
   float maxWidth = 0.0f;
   // The text's language key ("ja", "zh-rtw", ...), which picks the CJK face and tunes shaping;
   // empty: decided from the text.
