@@ -35,8 +35,11 @@ inline constexpr float kFloorDepth = 0.8f;
 inline constexpr float kFloorStripe = 0.39f;
 inline constexpr float kFloorTile = 2.0f * kFloorStripe;
 
+// The score's digits hang from this line, their tops on it: the top banner's strip (150 canvas
+// pixels, 0.375 units) ends above it with room to spare.
 inline constexpr float kDigitY = 1.85f;
 inline constexpr glm::vec2 kDigitSize{0.30f, 0.36f};
+inline constexpr glm::vec2 kDigitPivot{0.5f, 1.0f};
 inline constexpr float kDigitPitch = 0.26f;
 
 // A point seen from the camera (its own offset) to the canvas pixel it lands on.

@@ -112,7 +112,9 @@ void addScore(engine::Runtime& runtime, engine::Object& camera) {
   const auto place = [&](const char* name, float x) -> engine::SpriteRenderer& {
     engine::Object& o = runtime.createObject(name, &digits);
     o.setLocalPosition({x, 0.0f, 0.0f});
-    return sprite(o, art.digits.front(), layout::kDigitSize, order::kDigits);
+    auto& digit = sprite(o, art.digits.front(), layout::kDigitSize, order::kDigits);
+    digit.pivot = layout::kDigitPivot;
+    return digit;
   };
   // Two digits sit in the middle; one or three sit half a place off it.
   const float pitch = layout::kDigitPitch;

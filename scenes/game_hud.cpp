@@ -40,10 +40,15 @@ void buildTopBar(engine::Runtime& runtime, GameManager3& run, StageLocal& local,
   slider.backColor = {0.0f, 0.0f, 0.0f, 0.35f};
   run.gameProgressSlider = slider;
 
-  local.stagenameText = label(runtime, "stagenameText", hud, {{0.5f, 1.0f}, {0.0f, kHudTop + 20.0f}, {400.0f, 60.0f}},
-                              local.stagename, 44.0f, colors::kText, true);
-  run.scoreText = label(runtime, "ScoreText", hud, {{0.5f, 1.0f}, {0.0f, kHudTop - 130.0f}, {700.0f, 160.0f}}, "0",
-                        130.0f, colors::kText, true);
+  // White over a pale sky, the pole's cap and the ball: a dark rim keeps both readable.
+  engine::Label& level = label(runtime, "stagenameText", hud, {{0.5f, 1.0f}, {0.0f, kHudTop + 20.0f}, {400.0f, 60.0f}},
+                               local.stagename, 44.0f, colors::kText, true);
+  level.outlineWidth = 4.0f;
+  local.stagenameText = level;
+  engine::Label& score = label(runtime, "ScoreText", hud, {{0.5f, 1.0f}, {0.0f, kHudTop - 130.0f}, {700.0f, 160.0f}},
+                               "0", 130.0f, colors::kText, true);
+  score.outlineWidth = 7.0f;
+  run.scoreText = score;
 }
 
 void buildLevelCompleted(engine::Runtime& runtime, GameManager3& run, StageLocal& local) {

@@ -11,6 +11,7 @@
 #include "helix/level_numbers.h"
 #include "helix/players.h"
 #include "helix/rotator.h"
+#include "helix/run_cues.h"
 #include "localization/stage_local.h"
 #include "localization/table_labels.h"
 #include "platform/core/runtime.h"
@@ -18,6 +19,7 @@
 #include "platform/physics3d/rigidbody.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_shake.h"
 #include "platform/render/child_bounds.h"
 #include "platform/render/contact_effects.h"
 #include "platform/render/light.h"
@@ -104,7 +106,39 @@ void addTower(engine::Runtime& runtime, std::int32_t level, const helix_rings::C
   look.material().color = glm::mix(colors.safe, glm::vec4(1.0f), 0.7f);
 }
 
-void addCamera(engine::Runtime& runtime, engine::Object& ball, const helix_rings::Colors& colors) {
+// The outcomes' looks on the ball: shards of the ball that fly on over the frozen lost run, and
+// pale gold confetti over the last ring for a completed level.
+void addRunCues(engine::Object& ball, engine::CameraShake& shake, const helix_rings::Colors& colors) {
+  auto& shards = ball.addComponent<engine::ParticleSystem>();
+  // Fast enough to fly out past the end-of-game card, which opens over the ball on the same frame.
+  shards.burst = 64;
+  shards.duration = 0.0f;
+  shards.unscaledTime = true;
+  shards.coneDegrees = 180.0f;
+  shards.speed = {5.0f, 10.0f};
+  shards.gravity = {0.0f, -4.0f, 0.0f};
+  shards.lifetime = {0.6f, 1.0f};
+  shards.startSize = {0.14f, 0.26f};
+  shards.startColor = {1.0f, 0.5f, 0.36f, 1.0f};
+  shards.endColor = {1.0f, 0.95f, 0.9f, 0.0f};
+  auto& confetti = ball.addComponent<engine::ParticleSystem>();
+  confetti.burst = 60;
+  confetti.duration = 0.8f;
+  confetti.emissionRate = 80.0f;
+  confetti.coneDegrees = 70.0f;
+  confetti.speed = {3.0f, 7.0f};
+  confetti.gravity = {0.0f, -5.0f, 0.0f};
+  confetti.lifetime = {0.9f, 1.5f};
+  confetti.startSize = {0.12f, 0.22f};
+  confetti.startColor = glm::mix(colors.last, glm::vec4(1.0f), 0.5f);
+  confetti.endColor = {colors.last.r, colors.last.g, colors.last.b, 0.0f};
+  auto& cues = ball.addComponent<RunCues>();
+  cues.lossBurst = shards;
+  cues.celebration = confetti;
+  cues.cameraShake = shake;
+}
+
+engine::CameraShake& addCamera(engine::Runtime& runtime, engine::Object& ball, const helix_rings::Colors& colors) {
   engine::Object& object = runtime.createObject("Main Camera");
   object.setPosition(ball.position() + glm::vec3(0.0f, 3.0f, -8.5f));
   object.setRotation(glm::angleAxis(glm::radians(24.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
@@ -112,10 +146,12 @@ void addCamera(engine::Runtime& runtime, engine::Object& ball, const helix_rings
   camera.backgroundTop = glm::mix(colors.safe, glm::vec4(1.0f), 0.55f);
   camera.backgroundBottom = glm::vec4(glm::vec3(colors.safe) * 0.3f, 1.0f);
   object.addComponent<CameraFollow>().target = ball;
+  auto& shake = object.addComponent<engine::CameraShake>();
 
   engine::Object& sun = runtime.createObject("Directional Light");
   sun.setRotation(glm::rotation(glm::vec3(0.0f, 0.0f, 1.0f), engine::Light::defaultDirection()));
   sun.addComponent<engine::Light>();
+  return shake;
 }
 
 }  // namespace
@@ -132,7 +168,7 @@ void buildGameScene(engine::Runtime& runtime) {
   auto& run = runtime.createObject("GameManager3").addComponent<GameManager3>();
   engine::Object& ball = addBall(runtime);
   addTower(runtime, level, colors);
-  addCamera(runtime, ball, colors);
+  addRunCues(ball, addCamera(runtime, ball, colors), colors);
 
   auto& menu = runtime.createObject("GameManager").addComponent<GameManager>();
   auto& local = runtime.createObject("StageLocal").addComponent<StageLocal>();

@@ -27,7 +27,8 @@ void buildFront(Menu& m, engine::Object& screen) {
   engine::Runtime& runtime = m.runtime;
   m.local.GameTitleText = label(runtime, "GameTitleText", screen, {{0.5f, 1.0f}, {0.0f, -300.0f}, {980.0f, 200.0f}},
                                 "RINGFALL", 150.0f, colors::kPrimary, true);
-  m.text(&label(runtime, "Tagline", screen, {{0.5f, 1.0f}, {0.0f, -470.0f}, {980.0f, 80.0f}}, "Drop through the tower",
+  // Low enough that the marks above Devanagari and Thai letters stay clear of the title's "g".
+  m.text(&label(runtime, "Tagline", screen, {{0.5f, 1.0f}, {0.0f, -500.0f}, {980.0f, 80.0f}}, "Drop through the tower",
                 48.0f, colors::kDimText),
          expp_rows::kTagline);
 

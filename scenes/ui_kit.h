@@ -19,7 +19,8 @@ namespace ui_kit {
 
 namespace colors {
 inline constexpr glm::vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.72f};
-inline constexpr glm::vec4 kCard{0.13f, 0.15f, 0.24f, 0.98f};
+// Opaque: a card hides the screen it opens over, so its texts never sit on the menu's.
+inline constexpr glm::vec4 kCard{0.13f, 0.15f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kPrimary{1.0f, 0.62f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kSecondary{0.27f, 0.31f, 0.45f, 1.0f};
 inline constexpr glm::vec4 kDanger{0.86f, 0.25f, 0.25f, 1.0f};

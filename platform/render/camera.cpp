@@ -12,7 +12,8 @@ Camera* Camera::main() { return runtime().findFirst<Camera>(); }
 // not mirrored against the game's left-handed positions and turns.
 glm::mat4 Camera::view() const {
   const Object& o = object();
-  return glm::lookAtLH(o.position(), o.position() + o.forward(), o.up());
+  const glm::vec3 eye = o.position() + o.right() * shake.x + o.up() * shake.y + o.forward() * shake.z;
+  return glm::lookAtLH(eye, eye + o.forward(), o.up());
 }
 
 glm::mat4 Camera::projection() const {

@@ -27,6 +27,9 @@ class Camera : public Component {
   // below fogStart turns it off.
   float fogStart = 30.0f;
   float fogEnd = 90.0f;
+  // A jolt of the picture, in world units along the camera's right, up and forward directions:
+  // the view moves, the camera's object stays where it is.
+  glm::vec3 shake{0.0f};
 
   static Camera* main();
   // The canvas the camera draws into, in pixels (the portrait canvas by default).

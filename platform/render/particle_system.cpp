@@ -21,7 +21,7 @@ void ParticleSystem::awake() {
 
 void ParticleSystem::start() { particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0))); }
 
-void ParticleSystem::update() { simulate(time().deltaTime()); }
+void ParticleSystem::update() { simulate(unscaledTime ? time().unscaledDeltaTime() : time().deltaTime()); }
 
 void ParticleSystem::play() {
   playing_ = true;

@@ -13,7 +13,8 @@ namespace engine {
 // A simple particle effect: particles leave the object's position in a cone around its up
 // direction, fall with gravity, shrink and fade over their life. Particles live in world space,
 // so they stay behind when the object moves. It follows the game's time scale (a paused game
-// freezes it) and draws each particle as a soft disc facing the camera (or the given picture).
+// freezes it) unless it runs on real time and draws each particle as a soft disc facing the camera (or the given
+// picture).
 class ParticleSystem : public Component {
  public:
   struct Particle {
@@ -42,6 +43,8 @@ class ParticleSystem : public Component {
   int maxParticles = 256;
   int sortingOrder = 0;
   PicturePtr picture;  // null: a soft disc
+  // Runs on real time instead of the game's: the effect plays on over a frozen game.
+  bool unscaledTime = false;
 
   ParticleSystem();
   void awake() override;

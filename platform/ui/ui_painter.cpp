@@ -191,6 +191,14 @@ void UiPainter::addLabel(const UiNode& node, const Label& label, UiDrawList& out
     const glm::vec2 offset = label.shadowOffset.value_or(glm::vec2(0.0f, -std::max(2.0f, layout.pixelSize * 0.045f)));
     addText(layout, node.box, label.align, shadow, offset, out);
   }
+  if (label.outlineWidth > 0.0f && label.outlineColor.a > 0.0f) {
+    // The letters stamped eight times around their place make the rim.
+    const glm::vec4 rim{glm::vec3(label.outlineColor), label.outlineColor.a * color.a};
+    const float w = label.outlineWidth, d = w * 0.7071f;
+    for (const glm::vec2 step : {glm::vec2(w, 0.0f), glm::vec2(-w, 0.0f), glm::vec2(0.0f, w), glm::vec2(0.0f, -w),
+                                 glm::vec2(d, d), glm::vec2(-d, d), glm::vec2(d, -d), glm::vec2(-d, -d)})
+      addText(layout, node.box, label.align, rim, step, out);
+  }
   addText(layout, node.box, label.align, color, {0.0f, 0.0f}, out);
 }
 

@@ -62,6 +62,10 @@ class Label : public Component {
   // one below it, dark text none; a transparent colour turns it off.
   std::optional<glm::vec4> shadowColor;
   std::optional<glm::vec2> shadowOffset;
+  // A rim around the letters, this many canvas pixels wide, for text that stands over a busy
+  // picture (a game's HUD over the scene); 0 draws none.
+  float outlineWidth = 0.0f;
+  glm::vec4 outlineColor{0.04f, 0.03f, 0.10f, 0.85f};
   // Changes whenever the text or the font size changes.
   std::uint64_t revision() const { return revision_; }
 

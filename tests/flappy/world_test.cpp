@@ -16,7 +16,9 @@
 #include "modes/flappy/random_background_script.h"
 #include "modes/flappy/score_manager_script.h"
 #include "modes/flappy/spawner_script.h"
+#include "platform/online/local_banner_ads.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/flappy/flappy_game.h"
 
@@ -75,6 +77,28 @@ TEST(ScoreDisplay, TouchesItsRenderersOnlyWhenTheScoreChanges) {
   ScoreManagerScript::Score = 3;
   game.frames();
   EXPECT_EQ(display.Units->picture, display.numberSprites[3]);
+}
+
+// The top banner's strip covers the top of the screen in every scene: the score stands wholly
+// below it, with a gap, whatever digits it shows.
+TEST(ScoreDisplay, StandsBelowTheTopBannersStrip) {
+  FlappyGame game(true);
+  game.start();
+  ScoreManagerScript::Score = 888;
+  game.frames();
+  const engine::Camera& camera = *engine::Camera::main();
+  const float bannerBottom = engine::Camera::canvasSize().y - engine::LocalBannerAdClient::kSmartBannerHeightDp *
+                                                                  engine::LocalBannerAdClient::kCanvasPerDp;
+  const ScoreManagerScript& display = *game.runtime.findFirst<ScoreManagerScript>();
+  for (const engine::SpriteRenderer* digit : {display.Hundreds.get(), display.Tens.get(), display.Units.get()}) {
+    ASSERT_NE(digit, nullptr);
+    SCOPED_TRACE(digit->object().name());
+    ASSERT_TRUE(digit->object().activeInHierarchy());
+    const glm::vec3 top = digit->object().position() + glm::vec3(0.0f, (1.0f - digit->pivot.y) * digit->size.y, 0.0f);
+    const float topOnCanvas = camera.worldToScreen(top).y;
+    EXPECT_LE(topOnCanvas, bannerBottom - 40.0f);
+    EXPECT_GT(topOnCanvas, bannerBottom - 300.0f) << "still at the top of the screen";
+  }
 }
 
 // Writes down when its copy was made and where, for the spawner's tests.

@@ -312,10 +312,10 @@ TEST(GameScreenshot, TheFlightShowsItsSkyBirdFloorAndScore) {
     }
   }
   EXPECT_GT(yellow, 100);
-  // The score's white digit with its dark outline, top middle.
+  // The score's white digit with its dark outline, top middle, under the banner's strip.
   bool white = false, outline = false;
   for (float x = 480.0f; x < 700.0f; x += 1.0f) {
-    const float l = lightness(png.at({x, 1720.0f}));
+    const float l = lightness(png.at({x, 1630.0f}));
     white = white || l > 0.95f;
     outline = outline || l < 0.2f;
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "services/google_login.h"
 #include "services/google_manager.h"
@@ -178,6 +179,44 @@ TEST(SignIn, BothComponentsSetTheClientUpAndEveryLoadSignsInAgain) {
   expectPanel(game, {"Not signed in", true, false});
   game.frames();
   EXPECT_EQ(logText(game), signedIn) << "the same player, kept for the run";
+}
+
+// The panel's prompt says what the shown button offers: why to sign in while signed out, what
+// signing in gave once signed in; in the language in force.
+TEST(SignIn, ThePromptFollowsTheSignInState) {
+  const std::string signInEn = "Sign in to keep your achievements and see the leaderboards.";
+  const std::string signedInEn = "You are signed in, so your achievements are kept and you can see the leaderboards.";
+  const std::string signedInDe = "Du bist angemeldet, deine Erfolge bleiben erhalten und du siehst die Bestenlisten.";
+  struct Case {
+    const char* what;
+    int language;
+    SignInOutcome outcome;
+    bool signOut;
+    std::string prompt;
+  };
+  const Case cases[] = {
+      {"signed in", 1, SignInOutcome::Ok, false, signedInEn},
+      {"sign-in failed", 1, SignInOutcome::Fail, false, signInEn},
+      {"signed out again", 1, SignInOutcome::Ok, true, signInEn},
+      {"signed in, in German", 7, SignInOutcome::Ok, false, signedInDe},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuGame game(gamesWith(c.outcome, "Mina"));
+    game.store.setInt("LanguageStats", c.language);
+    game.start("MainScene");
+    game.frames();
+    game.click("GamesButton");
+    if (c.signOut) game.click("SignOutButton");
+    game.frames();
+    // Every prompt on the open panel: exactly one shows.
+    std::vector<std::string> shown;
+    for (const char* name : {"SignInText", "SignedInText"}) {
+      const engine::Object* prompt = game.object(name);
+      if (prompt && prompt->activeInHierarchy()) shown.push_back(prompt->getComponent<engine::Label>()->text());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{c.prompt});
+  }
 }
 
 }  // namespace
