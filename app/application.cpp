@@ -336,4 +336,5 @@ void Application::shutDown() {
   // Writes that no component saved are kept on a clean quit.
   auto& store = engine::prefs();
   if (store.hasUnsavedChanges()) store.save();
+  if (auto* android = runtime_->services().find<engine::bridge::SimulatedAndroid>()) android->runEnding();
 }

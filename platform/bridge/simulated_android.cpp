@@ -45,6 +45,12 @@ void SimulatedAndroid::setLauncher(std::unique_ptr<Launcher> launcher) {
   state_.launcher = launcher_.get();
 }
 
+void SimulatedAndroid::runEnding() {
+  if (state_.ending) return;
+  state_.ending = true;
+  if (state_.launcher) state_.launcher->processEnding();
+}
+
 void SimulatedAndroid::failCalls(std::string key) { failing_.insert(std::move(key)); }
 
 bool SimulatedAndroid::failRestartStep(int step) {

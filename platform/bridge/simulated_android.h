@@ -48,6 +48,10 @@ class SimulatedAndroid final : public Bridge {
   void setLauncher(std::unique_ptr<Launcher> launcher);
   void setProcessEndHandler(std::function<void()> handler) { state_.onProcessEnd = std::move(handler); }
   bool processEnding() const { return state_.ending; }
+  // The run is over, however its loop stopped: a launcher waiting on an alarm learns that this
+  // process is going, so that an alarm that goes off while it is still closing down still starts
+  // the game once it is gone, as the phone's alarm starts an application that is no longer running.
+  void runEnding();
   // Told of each intent an activity is started with (the share sheet's chooser, say).
   void setStartActivityHandler(std::function<void(const IntentData&)> handler) {
     state_.onStartActivity = std::move(handler);

@@ -142,7 +142,8 @@ TEST(LanguageRestart, AReplayEndsAtTheRestartAndLeavesThePlayersFolderAlone) {
 
 // With the activity refusing to finish, each confirmed choice sets the restart's alarm and the
 // game goes on. The second alarm replaces the first, as on the phone: when the game ends, one
-// launcher waits, and one game comes back.
+// launcher waits, and one game comes back. The game ends two frames after the second choice and
+// tells the launcher so, so the relaunch happens however slowly this process closes down.
 TEST(LanguageRestart, TwoConfirmedChoicesLeaveOneLauncherAndOneRelaunch) {
   testing_support::TempDir dir;
   const std::string data = (dir.path() / "data").string();
@@ -153,7 +154,7 @@ TEST(LanguageRestart, TwoConfirmedChoicesLeaveOneLauncherAndOneRelaunch) {
   const auto out = dir.path() / "out";
   const auto err = dir.path() / "err";
   const pid_t game = testing_support::startGame({"--headless", "--platform", "android", "--bridge-fail", "9",
-                                                 "--frames", "30", "--data-dir", data, "--input", script},
+                                                 "--frames", "27", "--data-dir", data, "--input", script},
                                                 out, err);
   ASSERT_GT(game, 0);
   ASSERT_EQ(testing_support::waitForExit(game), 0) << readAll(err);

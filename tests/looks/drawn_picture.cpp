@@ -3,6 +3,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -29,7 +31,11 @@ Picture shoot(const std::string& options, const std::string& script) {
     args += " --input " + scriptPath;
   }
   Picture picture;
-  if (testing_support::runGame(args).status != 0) return picture;
+  const testing_support::GameRun run = testing_support::runGame(args);
+  if (run.status != 0) {
+    ADD_FAILURE() << "ringfall " << args << " exited with " << run.status << ":\n" << run.err;
+    return picture;
+  }
   int channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
   if (!data) return picture;
