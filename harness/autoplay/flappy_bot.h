@@ -34,6 +34,6 @@ class FlappyBot final : public engine::System {
   bool holding_ = false;
   glm::vec2 heldAt_{0.0f};
   int waited_ = 0;
-  // Read afresh every frame of a flight, in room kept from frame to frame.
+  // Read afresh every frame of a flight, into storage whose capacity is kept from frame to frame.
   autoplay::FlightView view_;
 };

@@ -84,7 +84,7 @@ bool readFlight(engine::Runtime& runtime, FlightView& out) {
   const FlappyScript* script = runtime.findFirst<FlappyScript>();
   if (!script) return false;
   const engine::Object& bird = script->object();
-  // A fresh view that keeps the room of its list of gaps.
+  // A fresh view that keeps the capacity of its list of gaps.
   std::vector<GapView> gaps = std::move(out.gaps);
   gaps.clear();
   out = FlightView{};

@@ -7,7 +7,7 @@
 
 #include "platform/render/picture.h"
 
-// The flight's pictures, drawn by code once per process and shared by every scene life.
+// The flight's pictures, generated procedurally once per process and shared by every scene life.
 namespace flappy_art {
 
 struct PipeColours {

@@ -118,7 +118,7 @@ float ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii, float angleRadians
   glm::vec2 q = p - centre;
   const float c = std::cos(angleRadians), s = std::sin(angleRadians);
   q = {c * q.x + s * q.y, -s * q.x + c * q.y};
-  // A first-order distance: exact on the axes, close enough elsewhere for smooth edges.
+  // A first-order distance: exact on the axes, close enough elsewhere for anti-aliased edges.
   const glm::vec2 n = q / radii;
   const float k = glm::length(n);
   if (k < 1e-6f) return -std::min(radii.x, radii.y);

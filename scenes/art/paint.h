@@ -7,8 +7,8 @@
 
 #include "platform/render/picture.h"
 
-// A small painter for the pictures the scenes draw by code: shapes given as signed distances in
-// pixels (negative inside), laid over each other with smooth edges, then turned into a picture.
+// A small painter for the pictures the scenes draw by code: shapes given as signed distance fields in
+// pixels (negative inside), composited over each other with anti-aliased edges, then turned into a picture.
 // Coordinates are pixels from the top left corner, y down, pixel centres at half steps.
 namespace paint {
 
@@ -17,7 +17,7 @@ struct Area {
   glm::vec2 min{-1e9f};
   glm::vec2 max{1e9f};
 };
-// The box around a centre, `half` each way, with a margin for the smoothed edge.
+// The box around a centre, `half` each way, with a margin for the anti-aliased edge.
 inline Area around(glm::vec2 centre, glm::vec2 half) { return {centre - half - 2.0f, centre + half + 2.0f}; }
 
 // Coverage of 0 to 1 per pixel, built up shape by shape as their union: see-through shapes that
