@@ -56,7 +56,7 @@ deps:
 	@bash tools/install_deps.sh
 
 format:
-	find app platform shell helix services localization scenes tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find app harness platform game shell helix services localization modes scenes tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/input_script/input_script.h"
 #include "app/options.h"
+#include "harness/input_script/input_script.h"
 
 namespace engine {
 class Runtime;

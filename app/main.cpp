@@ -5,7 +5,7 @@
 #include "app/options.h"
 #include "app/recorded_options.h"
 #include "app/table_dump.h"
-#include "app/text_check/text_check.h"
+#include "harness/text_check/text_check.h"
 #include "platform/bridge/launch_command.h"
 
 int main(int argc, char** argv) {

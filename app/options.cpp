@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/store_writes/written_state.h"
 #include "game/pref_keys.h"
+#include "harness/store_writes/written_state.h"
 #include "platform/bridge/restart_steps.h"
 #include "platform/bridge/share_steps.h"
 #include "platform/ui/text/utf8.h"

@@ -17,10 +17,10 @@ struct Options {
   std::optional<std::int64_t> frames;
   std::optional<std::string> scene;
   std::optional<std::string> dataDir;
-  // A scripted input file played into the frames (see app/input_script/input_script.h).
+  // A scripted input file played into the frames (see harness/input_script/input_script.h).
   std::optional<std::string> inputScript;
   // Write every input of the run, with the options that shaped it, to this file as an input
-  // script that replays the run (see app/input_script/input_recorder.h).
+  // script that replays the run (see harness/input_script/input_recorder.h).
   std::optional<std::string> record;
   // Draw through SDL's offscreen driver and write the last frame to this PNG.
   std::optional<std::string> screenshot;
@@ -31,7 +31,7 @@ struct Options {
   // completed tower levels.
   bool autoplay = false;
   std::optional<std::int64_t> levels;
-  // A fixed timing scenario (see app/scenario/bounce_turn.h); it runs headless in "GameScene".
+  // A fixed timing scenario (see harness/scenario/bounce_turn.h); it runs headless in "GameScene".
   std::optional<std::string> scenario;
   // Print the text table in this file as the game reads it, then exit.
   std::optional<std::string> dumpTable;
@@ -48,7 +48,7 @@ struct Options {
   // How the local game-services client answers sign-in, and how many frames later.
   engine::SignInOutcome signIn = engine::SignInOutcome::Ok;
   int signInDelay = 1;
-  // Count the saved stores up to this step (app/store_writes/store_writer.h).
+  // Count the saved stores up to this step (harness/store_writes/store_writer.h).
   std::optional<std::int32_t> writeStores;
   // Report every text problem of the 30 languages, then exit.
   bool checkTexts = false;

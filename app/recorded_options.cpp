@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/input_script/input_script.h"
+#include "harness/input_script/input_script.h"
 
 namespace {
 

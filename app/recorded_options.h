@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/input_script/input_script.h"
 #include "app/options.h"
+#include "harness/input_script/input_script.h"
 
 // The options of a run and the script it plays, read once: a pipe gives its lines only once.
 struct ScriptedRun {

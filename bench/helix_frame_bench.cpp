@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/autoplay/autoplay_bot.h"
-#include "app/scenario/bounce_turn.h"
 #include "game/pref_keys.h"
+#include "harness/autoplay/autoplay_bot.h"
+#include "harness/scenario/bounce_turn.h"
 #include "helix/game_manager3.h"
 #include "helix/level_numbers.h"
 #include "platform/app/app_services.h"

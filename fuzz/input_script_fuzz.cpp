@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/input_script/input_script.h"
 #include "fuzz/fuzz_target.h"
+#include "harness/input_script/input_script.h"
 #include "platform/render/canvas.h"
 
 namespace {

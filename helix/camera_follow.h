@@ -5,8 +5,8 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
-// Keeps the camera at the offset from its target that it had on its first frame, covering a
-// fixed share of the remaining way in every frame (also while the game is frozen).
+// Keeps the camera at the offset from its target that it had on its first frame, by exponential
+// smoothing: a fixed share of the remaining way in every frame (also while the game is frozen).
 class CameraFollow : public engine::Component {
  public:
   engine::ObjectRef target;

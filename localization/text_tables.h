@@ -5,7 +5,7 @@
 
 #include "localization/csv_table.h"
 
-// The game's text tables, kept once read. Each scene's language components look up their rows
+// The game's text tables, cached once read. Each scene's language components look up their rows
 // as the scene starts, several of them in the same table; a table is parsed once, not by each of
 // them and again at every scene load. A table whose file has changed (another file found, or a
 // new size or time) is read again.

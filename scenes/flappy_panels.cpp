@@ -7,11 +7,11 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/widgets.h"
-#include "scenes/flappy_art.h"
-#include "scenes/flappy_layout.h"
+#include "scenes/art/flappy_art.h"
+#include "scenes/art/flappy_layout.h"
 #include "scenes/flappy_world.h"
 #include "scenes/text_rows.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 
 namespace flappy_world {
 namespace {

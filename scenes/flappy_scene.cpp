@@ -13,8 +13,8 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/flappy_art.h"
-#include "scenes/flappy_layout.h"
+#include "scenes/art/flappy_art.h"
+#include "scenes/art/flappy_layout.h"
 #include "scenes/flappy_world.h"
 #include "scenes/scene_builders.h"
 

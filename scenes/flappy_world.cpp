@@ -10,8 +10,8 @@
 #include "platform/core/runtime.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "scenes/flappy_art.h"
-#include "scenes/flappy_layout.h"
+#include "scenes/art/flappy_art.h"
+#include "scenes/art/flappy_layout.h"
 
 namespace flappy_world {
 namespace {

@@ -3,7 +3,7 @@
 #include "helix/game_manager3.h"
 #include "localization/stage_local.h"
 #include "platform/core/runtime.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 #include "shell/game_manager.h"
 
 namespace {

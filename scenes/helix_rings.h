@@ -7,7 +7,7 @@
 
 #include "platform/core/template.h"
 
-// The rings of the tower, made in code: twelve 30-degree slots around the pole, each a safe
+// The rings of the tower, generated procedurally: twelve 30-degree slots around the pole, each a safe
 // segment, a hazard segment or part of the gap; the last ring is whole and gold. Slot k is
 // centred at 30k degrees, measured around the Y axis from +X towards +Z.
 namespace helix_rings {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/runtime.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/runtime.h"
 #include "scenes/help_pages.h"
-#include "scenes/scene_music.h"
+#include "scenes/music_object.h"
 #include "scenes/text_rows.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 #include "shell/game_manager.h"
 
 namespace {

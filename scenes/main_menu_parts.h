@@ -7,7 +7,7 @@
 
 #include "localization/main_local.h"
 #include "localization/table_labels.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 
 class MainManager;
 class GoogleManager;

@@ -9,7 +9,7 @@
 #include "scenes/help_pages.h"
 #include "scenes/main_menu_parts.h"
 #include "scenes/text_rows.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 #include "shell/main_manager.h"
 
 namespace {

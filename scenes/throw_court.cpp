@@ -11,7 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/particle_system.h"
-#include "scenes/throw_meshes.h"
+#include "scenes/art/throw_meshes.h"
 
 namespace throw_court {
 namespace {

@@ -7,7 +7,7 @@
 #include "modes/throw/throw_cues.h"
 #include "platform/core/runtime.h"
 #include "scenes/text_rows.h"
-#include "scenes/ui_kit.h"
+#include "scenes/ui_kit/ui_kit.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
+#include "scenes/art/throw_meshes.h"
 #include "scenes/throw_court.h"
-#include "scenes/throw_meshes.h"
 
 namespace throw_props {
 namespace {

@@ -14,7 +14,7 @@ namespace engine::block_pool {
 void* allocate(std::size_t size);
 void release(void* block) noexcept;
 
-// For standard containers whose room comes and goes with the objects that own them.
+// An allocator for standard containers whose storage comes and goes with the objects that own them.
 template <class T>
 struct Allocator {
   using value_type = T;

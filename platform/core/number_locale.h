@@ -33,7 +33,7 @@ class NumberLocale {
   std::string groupSeparator_;
 };
 
-// The device's numeric locale, made from the environment the first time it is asked for.
+// The device's numeric locale, initialised lazily from the environment on first use.
 const NumberLocale& deviceNumberLocale();
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 
 class Runtime;
 
-// A list whose room comes from the block pool, for lists that come and go with their objects.
+// A list whose storage comes from the block pool, for lists that come and go with their objects.
 template <class T>
 using PoolVector = std::vector<T, block_pool::Allocator<T>>;
 

@@ -33,7 +33,7 @@ class Runtime::BuildScope {
 
 Runtime::Runtime() : serial_(nextSerial_++), previous_(currentRuntime) {
   currentRuntime = this;
-  // The removal lists trade places at every pass; room for a few removals a frame in both.
+  // The removal lists are double-buffered (swapped at every pass); both reserve a few removals a frame.
   removalQueue_.reserve(kRemovalRoom);
   removalRoots_.reserve(kRemovalRoom);
 }
@@ -111,7 +111,7 @@ void Runtime::registerComponent(Component& component) {
 
 void Runtime::awakeQueued() {
   // An awake hook may copy a template, whose own hooks then run in a nested call: each depth
-  // has a list of its own, kept with its room.
+  // has a list of its own, kept with its capacity.
   const std::size_t depth = awakeDepth_++;
   if (awakeBatches_.size() <= depth) awakeBatches_.emplace_back();
   awakeBatches_[depth].clear();
@@ -211,7 +211,7 @@ void Runtime::runPhysicsSteps() {
 }
 
 void Runtime::runStarts() {
-  // The two lists trade places every frame and keep their room, so a steady frame allocates none.
+  // The two lists are double-buffered (swapped every frame, capacity kept), so a steady frame allocates none.
   startWaiting_.clear();
   // Components made by a start hook are started in the same pass, so a tower built on the
   // first frame has its rings ready before anyone updates.
@@ -268,7 +268,7 @@ void Runtime::endOfFrame() {
 
 void Runtime::flushRemovals() {
   // Destructors may remove further objects; keep going until nothing is queued.
-  // The lists of a pass keep their room from frame to frame.
+  // The lists of a pass keep their capacity from frame to frame.
   std::vector<Object*>& roots = removalRoots_;
   std::vector<Object*>& doomed = doomed_;
   std::vector<const std::type_info*>& kinds = doomedKinds_;

@@ -148,7 +148,7 @@ class Runtime {
   std::vector<std::vector<Component*>> awakeBatches_;
   std::size_t awakeDepth_ = 0;
   int buildDepth_ = 0;
-  // Working lists of the removals, kept with their room.
+  // Working lists of the removals, kept with their capacity.
   std::vector<Object*> markStack_;
   std::vector<Object*> removalRoots_;
   std::vector<Object*> doomed_;
@@ -156,7 +156,7 @@ class Runtime {
   std::vector<Object*> doomedStack_;
 
   std::vector<DelayedCall> delayedCalls_;
-  // The calls that fall due in a frame, gathered in room kept from frame to frame.
+  // The calls that fall due in a frame, gathered in a list whose capacity is kept from frame to frame.
   std::vector<DelayedCall> dueCalls_;
   std::uint64_t delayedOrder_ = 0;
 

@@ -126,13 +126,13 @@ class Box2DWorld final : public PhysicsWorld2D {
   Runtime& runtime_;
   b2World world_{b2Vec2(0.0f, -9.81f)};
   std::vector<Notice> notices_;
-  // The notices being delivered; it trades places with notices_ and keeps its room.
+  // The notices being delivered: double-buffered with notices_ (swapped, capacity kept).
   std::vector<Notice> delivering_;
   BeginListener listener_{notices_};
   std::vector<std::unique_ptr<Record>> records_;
   std::vector<Rigidbody2D*> pendingBodies_;
   std::vector<Collider2D*> pendingColliders_;
-  // The pending lists being resolved; they trade places with the two above and keep their room.
+  // The pending lists being resolved: double-buffered with the two above (swapped, capacity kept).
   std::vector<Rigidbody2D*> joiningBodies_;
   std::vector<Collider2D*> joiningColliders_;
   // Records of bodies that left, kept for the next ones to join.
@@ -372,7 +372,7 @@ std::unique_ptr<Record> Box2DWorld::takeRecord() {
   if (spareRecords_.empty()) return std::make_unique<Record>();
   std::unique_ptr<Record> record = std::move(spareRecords_.back());
   spareRecords_.pop_back();
-  // A fresh record, keeping the room of its parts list.
+  // A fresh record, keeping the capacity of its parts list.
   std::vector<Collider2D*> parts = std::move(record->parts);
   parts.clear();
   *record = Record{};

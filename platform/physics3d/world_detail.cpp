@@ -32,7 +32,7 @@ Collider* Record::colliderAt(int part) const {
   return nullptr;
 }
 
-// Bullet's own pools start with room for 4,096 manifolds and as many collision algorithms (about
+// Bullet's own pools start with capacity for 4,096 manifolds and as many collision algorithms (about
 // 4.5 MB, every page written as the free lists are built). A ball among rings touches a handful
 // at once; past the pools Bullet takes its blocks from ours, which recycles them.
 btDefaultCollisionConstructionInfo World::poolSizes() {

@@ -129,7 +129,7 @@ struct World {
   std::map<const Mesh*, std::pair<MeshPtr, std::shared_ptr<btCollisionShape>>> hulls_;
   ContactPairs pairs_;
   std::vector<Notice> notices_;
-  // The notices being delivered; it trades places with notices_ and keeps its room.
+  // The notices being delivered: double-buffered with notices_ (swapped, capacity kept).
   std::vector<Notice> delivering_;
   std::uint64_t nextColliderId_ = 1;
 };

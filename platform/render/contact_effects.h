@@ -28,7 +28,7 @@ class ContactEffects : public Component {
   Ref<ParticleSystem> burst;
 
   void onCollisionEnter(Object& other) override;
-  // Makes room for the marks, so that no contact grows the list mid-game.
+  // Reserves capacity for the marks, so that no contact grows the list mid-game.
   void start() override;
   void update() override;
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Meshes made by code, centred on the origin of their local space.
+// Procedural meshes, centred on the origin of their local space.
 MeshPtr makeSphere(float radius, int rings = 24, int segments = 32);
 MeshPtr makeBox(glm::vec3 size);
 // Upright along Y, capped at both ends.

@@ -48,7 +48,7 @@ class ParticleSystem : public Component {
 
   ParticleSystem();
   void awake() override;
-  // Makes room for maxParticles, so that no burst grows the list mid-game.
+  // Reserves capacity for maxParticles, so that no burst grows the list mid-game.
   void start() override;
   void update() override;
 

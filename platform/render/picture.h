@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// A picture made by code: RGBA, 8 bits per channel, straight alpha, top row first. Immutable once
+// A procedurally generated picture: RGBA, 8 bits per channel, straight alpha, top row first. Immutable once
 // shared; a backend uploads it once.
 struct Picture {
   int width = 0;

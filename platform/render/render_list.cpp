@@ -300,7 +300,7 @@ void RenderList::copyDrawnFrom(const RenderList& o) {
 SpriteBatch RenderList::newBatch(std::size_t vertices) {
   SpriteBatch batch;
   if (spareVertices_.empty()) return batch;
-  // The smallest spare buffer with room enough, else the largest, which grows least.
+  // Best fit: the smallest spare buffer with capacity enough, else the largest, which grows least.
   auto pick = spareVertices_.begin();
   for (auto it = spareVertices_.begin(); it != spareVertices_.end(); ++it) {
     const bool fits = it->capacity() >= vertices, picked = pick->capacity() >= vertices;

@@ -66,9 +66,9 @@ struct RenderList {
   // Whether `other` draws exactly what this does: every field above (a field added to the list
   // belongs in both of these).
   bool drawsSameAs(const RenderList& other) const;
-  // Takes what `other` draws, keeping this list's own room.
+  // Takes what `other` draws, keeping this list's own capacity.
   void copyDrawnFrom(const RenderList& other);
-  // An empty batch for about `vertices` vertices, in the room of one of the last frame's batches.
+  // An empty batch for about `vertices` vertices, reusing the buffer of one of the last frame's batches.
   SpriteBatch newBatch(std::size_t vertices);
 
  private:

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-// A point a frame at most: room for a trail of a quarter of a second at 240 frames a second.
+// A point a frame at most: capacity for a trail of a quarter of a second at 240 frames a second.
 constexpr std::size_t kPointRoom = 64;
 
 }  // namespace

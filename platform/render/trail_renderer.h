@@ -32,8 +32,8 @@ class TrailRenderer : public Component {
   const std::vector<Point>& points() const { return points_; }
 
  private:
-  // A few dozen points: dropping from the front of a vector is cheap, and it keeps its room,
-  // made at the start.
+  // A few dozen points: dropping from the front of a vector is cheap, and it keeps the capacity
+  // reserved at the start.
   std::vector<Point> points_;
 };
 

@@ -64,7 +64,7 @@ void fitText(std::string_view text, const FitSpec& spec, TextFit& fit) {
   if (low >= full) return;
   fit.fits = layoutAt(text, spec, low, fit.layout);
   if (!fit.fits) return;
-  // A smaller size never needs more room, so the largest size that fits is found by halving.
+  // A smaller size never needs more room, so the largest size that fits is found by binary search.
   thread_local text::TextLayout tried;
   int high = full - 1;
   while (low < high) {

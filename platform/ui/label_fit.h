@@ -51,7 +51,7 @@ float lineStart(const text::TextLine& line, float left, float right, float pixel
 // whole pixel size from the floor up that fits; a text that fits at no size down to the floor is set at the floor and
 // does not fit. A word cut in two counts as not fitting, so a long word shrinks rather than breaks.
 TextFit fitText(std::string_view text, const FitSpec& spec);
-// The same into `fit`, whose layout keeps its room: a label whose text changes allocates nothing.
+// The same into `fit`, whose layout keeps its capacity: a label whose text changes allocates nothing.
 void fitText(std::string_view text, const FitSpec& spec, TextFit& fit);
 
 // A label's spec in a box of that size: its own language, else the display language.

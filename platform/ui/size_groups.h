@@ -11,7 +11,7 @@ class Label;
 // that name the same size group are set at the smallest size any of them fits at on its own.
 class SizeGroups {
  public:
-  // Starts a new round of members. Groups seen in the last round keep their room, so that a
+  // Starts a new round of members. Groups seen in the last round keep their capacity, so that a
   // round like the one before allocates nothing.
   void clear();
   // A member of `group` fits its box at `fittedSize`.

@@ -1,7 +1,7 @@
 #include "tests/alloc/headless_game.h"
 
-#include "app/autoplay/run_tally.h"
-#include "app/autoplay/throw_tally.h"
+#include "harness/autoplay/run_tally.h"
+#include "harness/autoplay/throw_tally.h"
 #include "helix/game_manager3.h"
 #include "modes/flappy/game_state_manager.h"
 #include "modes/flappy/score_manager_script.h"

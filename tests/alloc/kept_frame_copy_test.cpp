@@ -8,7 +8,7 @@
 namespace {
 
 // A window keeps a copy of the frame it shows; copying the next drawn frame into it allocates
-// nothing once it has had its room, however the number of sprite batches moves.
+// nothing once it has reached its capacity, however the number of sprite batches moves.
 TEST(KeptFrameCopy, AllocatesNothingAsTheBatchesComeAndGo) {
   if (!alloc_count::counting()) GTEST_SKIP() << "the sanitizer's allocator replaces the counting one";
   const auto frameWith = [](int batches) {

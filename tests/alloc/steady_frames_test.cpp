@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/autoplay/autoplay_bot.h"
-#include "app/autoplay/flappy_bot.h"
-#include "app/autoplay/throw_bot.h"
-#include "app/input_script/input_player.h"
-#include "app/scenario/bounce_turn.h"
 #include "game/pref_keys.h"
+#include "harness/autoplay/autoplay_bot.h"
+#include "harness/autoplay/flappy_bot.h"
+#include "harness/autoplay/throw_bot.h"
+#include "harness/input_script/input_player.h"
+#include "harness/scenario/bounce_turn.h"
 #include "helix/game_manager3.h"
 #include "modes/flappy/game_state_manager.h"
 #include "modes/throw/game_controller.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/store_writes/store_writer.h"
-#include "app/store_writes/written_state.h"
+#include "harness/store_writes/store_writer.h"
+#include "harness/store_writes/written_state.h"
 #include "platform/core/runtime.h"
 #include "platform/online/achievement_store.h"
 #include "platform/online/local_game_services.h"

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/input_script/input_player.h"
-#include "app/input_script/input_script.h"
+#include "harness/input_script/input_player.h"
+#include "harness/input_script/input_script.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/widgets.h"
 

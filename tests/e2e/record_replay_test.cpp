@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/input_script/input_player.h"
-#include "app/input_script/input_recorder.h"
-#include "app/input_script/input_script.h"
+#include "harness/input_script/input_player.h"
+#include "harness/input_script/input_recorder.h"
+#include "harness/input_script/input_script.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/ui_input.h"
 #include "tests/support/game_process.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/autoplay/flappy_bot.h"
-#include "app/autoplay/flight_plan.h"
+#include "harness/autoplay/flappy_bot.h"
+#include "harness/autoplay/flight_plan.h"
 #include "modes/flappy/game_state_manager.h"
 #include "modes/flappy/score_manager_script.h"
 #include "tests/flappy/flappy_game.h"

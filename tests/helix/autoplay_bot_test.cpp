@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/autoplay/autoplay_bot.h"
-#include "app/autoplay/run_tally.h"
 #include "game/pref_keys.h"
+#include "harness/autoplay/autoplay_bot.h"
+#include "harness/autoplay/run_tally.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
 #include "helix/rotator.h"

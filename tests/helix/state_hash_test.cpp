@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/state_hash.h"
+#include "harness/report/state_hash.h"
 #include "helix/game_manager3.h"
 #include "helix/helix_manager.h"
 #include "platform/physics3d/rigidbody.h"

@@ -63,6 +63,8 @@ std::optional<std::string> violation(const std::string& fromFile, const std::str
     return std::nullopt;
   }
   if (to == "app" || to == "tests") return refuse();
+  if (from == "harness") return std::nullopt;
+  if (to == "harness") return refuse();
   if (from == "game") return to == "platform/core" ? std::nullopt : std::optional(refuse());
   if (from == "scenes") return std::nullopt;
   if (kSubsystems.count(from)) {
@@ -99,6 +101,11 @@ TEST(IncludeLayers, TheRulesRefuseWhatTheTableForbids) {
       {"shell/main_manager.cpp", "app/options.h", false},
       {"scenes/game_scene.cpp", "helix/ring.h", true},
       {"app/application.cpp", "platform/app/sdl/game_window.h", true},
+      {"app/application.cpp", "harness/report/summary.h", true},
+      {"harness/autoplay/autoplay_bot.cpp", "helix/players.h", true},
+      {"harness/report/summary.cpp", "app/options.h", false},
+      {"helix/players.cpp", "harness/autoplay/run_tally.h", false},
+      {"scenes/game_scene.cpp", "harness/report/state_hash.h", false},
   };
   for (const Case& c : cases) EXPECT_EQ(!violation(c.from, c.to).has_value(), c.allowed) << c.from << " -> " << c.to;
 }
@@ -120,8 +127,8 @@ std::vector<std::string> includesOf(const fs::path& file) {
 
 TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheTable) {
   const fs::path root(RINGFALL_SOURCE_DIR);
-  const std::set<std::string> ours = {"app",          "platform", "game",  "shell", "helix",
-                                      "localization", "services", "modes", "scenes"};
+  const std::set<std::string> ours = {"app",   "harness",      "platform", "game",  "shell",
+                                      "helix", "localization", "services", "modes", "scenes"};
   std::vector<std::string> faults;
   int files = 0;
   for (const std::string& top : ours) {

@@ -1,7 +1,7 @@
 // The translators' check over fixture tables: each kind of fault it exists to find is reported for
 // the languages it touches and no others, and a clean set of tables passes.
 
-#include "app/text_check/text_check.h"
+#include "harness/text_check/text_check.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_check/table_uses.h"
+#include "harness/text_check/table_uses.h"
 #include "localization/language_table.h"
 #include "localization/main_local.h"
 #include "localization/table_labels.h"

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/autoplay/throw_aim.h"
+#include "harness/autoplay/throw_aim.h"
 
 namespace {
 

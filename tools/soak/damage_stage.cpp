@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/store_writes/written_state.h"
+#include "harness/store_writes/written_state.h"
 #include "tools/soak/game_child.h"
 #include "tools/soak/game_run.h"
 #include "tools/soak/store_folder.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "app/store_writes/written_state.h"
+#include "harness/store_writes/written_state.h"
 #include "tools/soak/game_child.h"
 #include "tools/soak/game_run.h"
 #include "tools/soak/store_folder.h"

@@ -96,7 +96,7 @@ class GlRenderer {
   glm::ivec4 viewport_{0};
 
   // The opaque draws of a frame grouped by mesh, shader variant and mirroring, kept from frame to frame
-  // with their room.
+  // with their capacity.
   struct Group {
     const MeshPtr* mesh;
     int variant;

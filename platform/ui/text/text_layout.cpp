@@ -275,7 +275,7 @@ class LineBuilder {
     line(body, lineStart, trimmedEnd(lineStart, body.size()), base);
   }
 
-  // The layout's next line, emptied; lines kept from an earlier layout keep their room.
+  // The layout's next line, emptied; lines kept from an earlier layout keep their capacity.
   TextLine& nextLine() {
     if (used_ == lines_.size()) lines_.emplace_back();
     TextLine& l = lines_[used_++];

@@ -55,7 +55,7 @@ struct TextStyle {
 // their Noto faces with fallback per character, shaped by HarfBuzz through libraqm (a line of plain
 // Latin in one face straight through HarfBuzz, to the same glyphs; see direct_shaping.h).
 TextLayout layoutText(std::string_view text, const TextStyle& style);
-// The same into `layout`, whose lines keep their room: laying out a text like the one it holds
+// The same into `layout`, whose lines keep their capacity: laying out a text like the one it holds
 // (a score counting up) allocates nothing.
 void layoutText(std::string_view text, const TextStyle& style, TextLayout& layout);
 
