@@ -21,6 +21,8 @@ class Runtime;
 // UI object under the pointer (see hitTest); the game still sees every press as input too.
 class UiInput : public System {
  public:
+  FramePlace place() const override { return frame::kUiInput; }
+  std::string_view name() const override { return "UiInput"; }
   // The usual touch slop, 8 dp, on a phone-wide 1080-pixel canvas (3 pixels a dp): a few
   // pixels of a finger's jitter still tap.
   static constexpr float kTouchSlop = 24.0f;
