@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "platform/physics2d/physics_world2d.h"
 #include "platform/physics3d/physics_world.h"
 #include "platform/ui/ui_input.h"
+#include "tests/support/notes_table.h"
 
 namespace {
 
@@ -39,41 +39,6 @@ std::vector<std::string> printFrame(const engine::Runtime& runtime) {
     last = place;
     rows.push_back(std::string(engine::phaseName(place.phase)) + " | " + std::to_string(place.rank) + " | " +
                    std::string(place.name) + " | " + std::string(system->name()));
-  }
-  return rows;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-// The rows of the place table in the notes' section "The frame", cells joined as printFrame
-// joins them.
-std::vector<std::string> notesTable() {
-  std::ifstream notes(std::string(RINGFALL_SOURCE_DIR) + "/docs/architecture.md");
-  std::vector<std::string> rows;
-  std::string line;
-  bool inSection = false;
-  bool inTable = false;
-  while (std::getline(notes, line)) {
-    if (line.rfind("## ", 0) == 0) inSection = line == "## The frame";
-    if (!inSection) continue;
-    if (line.rfind("| Phase |", 0) == 0) {
-      inTable = true;
-      continue;
-    }
-    if (!inTable) continue;
-    if (line.rfind("|", 0) != 0) break;
-    if (line.rfind("|---", 0) == 0) continue;
-    std::string row;
-    std::size_t from = 1;
-    for (std::size_t bar = line.find('|', from); bar != std::string::npos; bar = line.find('|', from)) {
-      row += (row.empty() ? "" : " | ") + trimmed(line.substr(from, bar - from));
-      from = bar + 1;
-    }
-    rows.push_back(row);
   }
   return rows;
 }
@@ -103,9 +68,10 @@ TEST(FrameTable, TheFrameRunsItsSystemsInTheOrderTheNotesGive) {
   engine::NullRenderer headless(runtime, &ui);
   runtime.addSystem(&headless);
 
-  const std::vector<std::string> table = notesTable();
+  const std::vector<std::string> table = testing_support::notesTable("## The frame");
   ASSERT_FALSE(table.empty()) << "docs/architecture.md has no place table under \"## The frame\"";
-  EXPECT_EQ(printFrame(runtime), table);
+  const std::vector<std::string> frame = printFrame(runtime);
+  EXPECT_EQ(frame, table) << "the table of \"## The frame\" should read:\n" << testing_support::asMarkdown(frame);
 
   runtime.removeSystem(&headless);
   runtime.removeSystem(&player);

@@ -8,72 +8,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/layers/link_graph.h"
+#include "tests/support/notes_table.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// The graph that CMake writes at configure time (ringfall_write_link_graph).
-struct LinkGraph {
-  std::vector<std::pair<std::string, std::string>> folders;  // target, folder, in build order
-  std::multimap<std::string, std::string> links;             // what a target's sources compile against
-  std::multimap<std::string, std::string> passes;            // what reaches those that link the target
-  std::vector<std::string> order;                            // targets in the order the graph names them
-
-  static LinkGraph parse(std::istream& in) {
-    LinkGraph graph;
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream words(line);
-      std::string kind, target, other;
-      if (!(words >> kind >> target >> other)) continue;
-      if (std::find(graph.order.begin(), graph.order.end(), target) == graph.order.end()) graph.order.push_back(target);
-      if (kind == "folder") graph.folders.emplace_back(target, other);
-      if (kind == "link") graph.links.emplace(target, other);
-      if (kind == "pass") graph.passes.emplace(target, other);
-    }
-    return graph;
-  }
-
-  bool knows(const std::string& folder) const {
-    return std::any_of(folders.begin(), folders.end(), [&](const auto& f) { return f.second == folder; });
-  }
-
-  // The folders whose headers the sources of `folder` see: their own, those of what their
-  // libraries link, and what those pass on, however far.
-  std::set<std::string> seenFrom(const std::string& folder) const {
-    std::set<std::string> reached;
-    std::vector<std::string> stack;
-    for (const auto& [target, dir] : folders) {
-      if (dir != folder) continue;
-      stack.push_back(target);
-      const auto [begin, end] = links.equal_range(target);
-      for (auto it = begin; it != end; ++it) stack.push_back(it->second);
-    }
-    while (!stack.empty()) {
-      const std::string target = stack.back();
-      stack.pop_back();
-      if (!reached.insert(target).second) continue;
-      const auto [begin, end] = passes.equal_range(target);
-      for (auto it = begin; it != end; ++it) stack.push_back(it->second);
-    }
-    std::set<std::string> seen;
-    for (const auto& [target, dir] : folders) {
-      if (reached.count(target)) seen.insert(dir);
-    }
-    return seen;
-  }
-};
-
-LinkGraph buildGraph() {
-  std::ifstream in(RINGFALL_LINK_GRAPH);
-  return LinkGraph::parse(in);
-}
 
 bool isPlatform(const std::string& folder) { return folder.rfind("platform/", 0) == 0; }
 bool isHarness(const std::string& folder) { return folder == "app" || folder.rfind("app/", 0) == 0; }
@@ -107,7 +52,7 @@ bool mayInclude(const LinkGraph& graph, const std::string& fromFile, const std::
 }
 
 TEST(IncludeLayers, ThePlatformKnowsNoGameAndTheGameNoHarness) {
-  const LinkGraph graph = buildGraph();
+  const LinkGraph graph = readLinkGraph();
   ASSERT_TRUE(graph.knows("platform/core")) << "no link graph at " << RINGFALL_LINK_GRAPH;
   EXPECT_EQ(layerFaults(graph), std::vector<std::string>{});
 }
@@ -141,7 +86,7 @@ TEST(IncludeLayers, TheRulesCatchLinksAcrossTheLayers) {
 }
 
 TEST(IncludeLayers, TheGraphRefusesWhatTheLayersForbid) {
-  const LinkGraph graph = buildGraph();
+  const LinkGraph graph = readLinkGraph();
   struct Case {
     const char* from;
     const char* to;
@@ -192,50 +137,13 @@ std::vector<std::string> layerRows(const LinkGraph& graph) {
   return rows;
 }
 
-std::string trimmed(const std::string& text) {
-  const auto begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
-  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-// The rows of the table in the notes' section "The layers", cells joined as layerRows joins them.
-std::vector<std::string> notesLayerTable() {
-  std::ifstream notes(std::string(RINGFALL_SOURCE_DIR) + "/docs/architecture.md");
-  std::vector<std::string> rows;
-  std::string line;
-  bool inSection = false, inTable = false;
-  while (std::getline(notes, line)) {
-    if (line.rfind("## ", 0) == 0) inSection = line == "## The layers";
-    if (!inSection) continue;
-    if (line.rfind("| Library |", 0) == 0) {
-      inTable = true;
-      continue;
-    }
-    if (!inTable || line.rfind("|---", 0) == 0) continue;
-    if (line.rfind("|", 0) != 0) break;
-    std::string row;
-    std::size_t from = 1;
-    for (std::size_t bar = line.find('|', from); bar != std::string::npos; bar = line.find('|', from)) {
-      row += (from == 1 ? "" : " | ") + trimmed(line.substr(from, bar - from));
-      from = bar + 1;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::string asMarkdown(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) text += "| " + row + " |\n";
-  return text;
-}
-
 // The notes show the graph the build has, not one written beside it.
 TEST(IncludeLayers, TheNotesShowTheLinkGraph) {
-  const std::vector<std::string> rows = layerRows(buildGraph());
+  const std::vector<std::string> rows = layerRows(readLinkGraph());
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(notesLayerTable(), rows) << "the table of \"## The layers\" in docs/architecture.md should read:\n"
-                                     << asMarkdown(rows);
+  EXPECT_EQ(testing_support::notesTable("## The layers"), rows)
+      << "the table of \"## The layers\" in docs/architecture.md should read:\n"
+      << testing_support::asMarkdown(rows);
 }
 
 std::vector<std::string> includesOf(const fs::path& file) {
@@ -254,7 +162,7 @@ std::vector<std::string> includesOf(const fs::path& file) {
 }
 
 TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheGraph) {
-  const LinkGraph graph = buildGraph();
+  const LinkGraph graph = readLinkGraph();
   const fs::path root(RINGFALL_SOURCE_DIR);
   const std::set<std::string> ours = {"app",          "platform", "game",  "shell", "helix",
                                       "localization", "services", "modes", "scenes"};
