@@ -11,6 +11,7 @@ namespace engine {
 enum class FramePhase : std::uint8_t {
   // System::beginFrame: the backend's events become this frame's input, then the harness's
   // drivers write theirs as a player would and its watchers look at what the last frame left.
+  // Game code runs here only for a script's click of a button by name.
   Input,
   // System::beginFrame: what the frame's input sets off in game code: the UI's clicks run the
   // button handlers, and the game services' completion handlers (sign-in results) run.
