@@ -180,7 +180,8 @@ bool Application::setUp() {
 
   // A screenshot run draws through the offscreen driver and, like a headless run, plays no sound.
   const bool offscreen = options_.screenshot.has_value();
-  // The window's events come first in the frame, then scripted input, then the UI's handling.
+  // Each system takes its own place in the frame (platform/core/frame_place.h), whatever the
+  // order they are added in below.
   uiInput_ = std::make_unique<engine::UiInput>(runtime);
   if (!options_.headless || offscreen) {
     std::string error;
@@ -229,7 +230,6 @@ bool Application::setUp() {
   }
   if (options_.writeStores) StoreWriter::install(runtime, *options_.writeStores);
   runtime.addSystem(uiInput_.get());
-  // After the input writers, so that its screens see the frame's back key.
   engine::LocalGameServices::install(runtime,
                                      {options_.signIn, options_.signInDelay, dataDir, /*userName=*/std::nullopt});
   fonts.finish();

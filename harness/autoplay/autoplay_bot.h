@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "harness/autoplay/steering.h"
 #include "harness/autoplay/tower_view.h"
@@ -24,6 +25,8 @@ class RunTally;
 // there gets to the tower; a scripted run leaves the menus to its script.
 class AutoplayBot final : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kBots; }
+  std::string_view name() const override { return "AutoplayBot"; }
   AutoplayBot(engine::Runtime& runtime, RunTally& tally, std::optional<std::int64_t> levels, bool fromMenu);
 
   // Makes the bot, owned by the runtime's services, and lets it play from the next frame.

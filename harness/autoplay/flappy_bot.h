@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "harness/autoplay/flight_plan.h"
 #include "platform/core/handle.h"
@@ -16,6 +17,8 @@ class Runtime;
 // restart button starts the next run. It acts only while a flight is loaded.
 class FlappyBot final : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kBots; }
+  std::string_view name() const override { return "FlappyBot"; }
   explicit FlappyBot(engine::Runtime& runtime) : runtime_(runtime) {}
 
   // Makes the bot, owned by the runtime's services, and lets it play from the next frame.

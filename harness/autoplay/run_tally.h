@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/system.h"
 
@@ -12,6 +13,8 @@ class Runtime;
 // each run lost, once per run.
 class RunTally final : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kWatchers; }
+  std::string_view name() const override { return "RunTally"; }
   RunTally();
   // The tally of a runtime, made and registered on first use.
   static RunTally& of(engine::Runtime& runtime);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "harness/autoplay/throw_aim.h"
 #include "platform/core/handle.h"
@@ -18,6 +19,8 @@ class Runtime;
 // retry button. It does nothing outside the ball-throw scene.
 class ThrowBot final : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kBots; }
+  std::string_view name() const override { return "ThrowBot"; }
   explicit ThrowBot(engine::Runtime& runtime) : runtime_(runtime) {}
 
   // Makes the bot, owned by the runtime's services, and lets it play from the next frame.

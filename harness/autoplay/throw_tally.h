@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/handle.h"
 #include "platform/core/system.h"
@@ -13,6 +14,8 @@ class Runtime;
 // the scene in the run.
 class ThrowTally final : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kWatchers; }
+  std::string_view name() const override { return "ThrowTally"; }
   // The tally of a runtime, made and registered on first use.
   static ThrowTally& of(engine::Runtime& runtime);
 

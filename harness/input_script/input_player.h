@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "harness/input_script/input_script.h"
 #include "platform/core/system.h"
@@ -19,6 +20,8 @@ class UiInput;
 // field (none without a UI).
 class InputScriptPlayer : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kScriptedInput; }
+  std::string_view name() const override { return "InputScriptPlayer"; }
   InputScriptPlayer(engine::Runtime& runtime, input_script::Script script, engine::UiInput* ui = nullptr);
   void beginFrame(engine::InputState& input) override;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/system.h"
 
@@ -18,6 +19,8 @@ class Runtime;
 // or that refuses writes) is logged as not saved and ends the writing.
 class StoreWriter final : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kHarnessJobs; }
+  std::string_view name() const override { return "StoreWriter"; }
   explicit StoreWriter(std::int32_t lastStep) : lastStep_(lastStep) {}
 
   // Makes the writer, owned by the runtime's services, and lets it write from the next frame.

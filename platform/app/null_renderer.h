@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/system.h"
 #include "platform/render/render_list.h"
@@ -19,6 +20,8 @@ class UiInput;
 // out and rasterised into the atlas, so a headless run walks the same code a window does.
 class NullRenderer : public System {
  public:
+  FramePlace place() const override { return frame::kRenderer; }
+  std::string_view name() const override { return "NullRenderer"; }
   explicit NullRenderer(Runtime& runtime, const UiInput* ui = nullptr);
   void render() override;
 

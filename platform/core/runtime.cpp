@@ -176,9 +176,16 @@ void Runtime::invoke(Component& component, std::string_view operation, float del
                            time_.time() + std::max(0.0f, delaySeconds), delayedOrder_++});
 }
 
+void Runtime::addSystem(System* system) {
+  const auto after = std::upper_bound(systems_.begin(), systems_.end(), system->place(),
+                                      [](const FramePlace& place, const System* s) { return place < s->place(); });
+  systems_.insert(after, system);
+}
+
 void Runtime::removeSystem(System* system) { std::erase(systems_, system); }
 
-// The frame. Everything a frame does happens here, in this order.
+// The frame. Everything a frame does happens here, in this order; within a step the systems run
+// in the order of their places (frame_place.h).
 void Runtime::runFrame(float unscaledDelta) {
   time_.beginFrame(unscaledDelta);
   input_.beginFrame(time_.unscaledDeltaTime());

@@ -74,7 +74,8 @@ class Runtime {
   const std::string& activeSceneName() const { return activeSceneName_; }
   int activeSceneIndex() const { return activeSceneIndex_; }
 
-  // The frame: input is already written, everything else happens here, in this order.
+  // The frame, in the order of docs/architecture.md ("The frame"): input written before the call
+  // counts for this frame, everything else happens here.
   void runFrame(float unscaledDelta);
 
   // Notices from backends, delivered to the components that declared the hook.
@@ -88,8 +89,12 @@ class Runtime {
   InputState& input() { return input_; }
   Random& random() { return random_; }
   Services& services() { return services_; }
-  void addSystem(System* system) { systems_.push_back(system); }
+  // Puts the system into the frame at its place, after the systems already there of the same
+  // place.
+  void addSystem(System* system);
   void removeSystem(System* system);
+  // The systems in the order each frame calls them.
+  const std::vector<System*>& systems() const { return systems_; }
 
   // Called by Object when a component is attached.
   void registerComponent(Component& component);

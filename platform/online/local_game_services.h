@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/system.h"
@@ -34,6 +35,8 @@ enum class SignInOutcome { Ok, Fail, Cancel };
 // only: it is never logged nor written.
 class LocalGameServices final : public GameServicesClient, public System {
  public:
+  FramePlace place() const override { return frame::kServiceResults; }
+  std::string_view name() const override { return "LocalGameServices"; }
   struct Settings {
     SignInOutcome outcome = SignInOutcome::Ok;
     // Frames from a request to its result; at least 1.
@@ -45,7 +48,7 @@ class LocalGameServices final : public GameServicesClient, public System {
   };
 
   // A client owned by the runtime's services as its game-services client, put into its frame
-  // after the systems already there (so it sees the frame's input once written).
+  // after the UI's input (so it sees the frame's input once written).
   static LocalGameServices& install(Runtime& runtime, Settings settings);
 
   explicit LocalGameServices(Settings settings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "platform/core/system.h"
 
@@ -28,6 +29,8 @@ class Collider2D;
 // moves, touches or is found, and bodies keep the velocities they are given.
 class PhysicsWorld2D : public System {
  public:
+  FramePlace place() const override { return frame::kPhysics2D; }
+  std::string_view name() const override { return "PhysicsWorld2D"; }
   // The world of a runtime, made (on Box2D), owned by its services and registered on first use.
   static PhysicsWorld2D& of(Runtime& runtime);
   // Makes the null world the runtime's world; it must come before anything asks for the world.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "platform/core/system.h"
 
@@ -28,6 +29,8 @@ struct World;
 // the pose their objects have then.
 class PhysicsWorld final : public System {
  public:
+  FramePlace place() const override { return frame::kPhysics3D; }
+  std::string_view name() const override { return "PhysicsWorld"; }
   explicit PhysicsWorld(Runtime& runtime);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;

@@ -13,14 +13,17 @@ namespace engine {
 
 class Runtime;
 
-// Turns the frame's pointer input into UI actions, at the start of the frame (after the window
-// wrote the input): a button is clicked when the pointer is pressed and released on it; a press
-// on an interactable slider sets its value and a drag moves it; a press on a text field focuses
-// it, typed text goes into the focused field and Return submits it. A press that travels farther
-// than the touch slop before its release is a drag and clicks nothing. Presses land on the top-most
-// UI object under the pointer (see hitTest); the game still sees every press as input too.
+// Turns the frame's pointer input into UI actions in the frame's handlers phase, once the window,
+// a script or a bot wrote the input, so that button handlers run there: a button is clicked when
+// the pointer is pressed and released on it; a press on an interactable slider sets its value and
+// a drag moves it; a press on a text field focuses it, typed text goes into the focused field and
+// Return submits it. A press that travels farther than the touch slop before its release is a
+// drag and clicks nothing. Presses land on the top-most UI object under the pointer (see
+// hitTest); the game still sees every press as input too.
 class UiInput : public System {
  public:
+  FramePlace place() const override { return frame::kUiInput; }
+  std::string_view name() const override { return "UiInput"; }
   // The usual touch slop, 8 dp, on a phone-wide 1080-pixel canvas (3 pixels a dp): a few
   // pixels of a finger's jitter still tap.
   static constexpr float kTouchSlop = 24.0f;

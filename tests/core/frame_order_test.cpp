@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/runtime.h"
@@ -45,12 +46,28 @@ class Spawner : public engine::Component {
 
 class FakePhysics : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kPhysics3D; }
+  std::string_view name() const override { return "FakePhysics"; }
   void physicsStep(float dt) override {
     journal.push_back("world.step");
     stepped += dt;
   }
   void deliverNotices() override { journal.push_back("world.notices"); }
   float stepped = 0.0f;
+};
+
+// A system at any place, journalling the hooks it runs in.
+class PlacedSystem : public engine::System {
+ public:
+  PlacedSystem(engine::FramePlace place, std::string label) : place_(place), label_(std::move(label)) {}
+  engine::FramePlace place() const override { return place_; }
+  std::string_view name() const override { return label_; }
+  void beginFrame(engine::InputState& /*input*/) override { journal.push_back(label_ + ".begin"); }
+  void render() override { journal.push_back(label_ + ".render"); }
+
+ private:
+  engine::FramePlace place_;
+  std::string label_;
 };
 
 class FrameOrder : public ::testing::Test {
@@ -149,6 +166,33 @@ TEST_F(FrameOrder, StepHooksThenWorldThenNotices) {
   journal.clear();
   runtime.runFrame(0.02f);
   EXPECT_EQ(journal, (std::vector<std::string>{"a.fixed", "world.step", "world.notices", "a.update", "a.late"}));
+}
+
+// However the set-up adds them, systems run by phase, then rank; those of one place in the order
+// they came.
+TEST_F(FrameOrder, SystemsRunInTheOrderOfTheirPlaces) {
+  namespace frame = engine::frame;
+  PlacedSystem renderer(frame::kRenderer, "renderer");
+  PlacedSystem services(frame::kServiceResults, "services");
+  PlacedSystem ui(frame::kUiInput, "ui");
+  PlacedSystem firstBot(frame::kBots, "bot1");
+  PlacedSystem script(frame::kScriptedInput, "script");
+  PlacedSystem secondBot(frame::kBots, "bot2");
+  PlacedSystem events(frame::kWindowEvents, "events");
+  for (PlacedSystem* s : {&renderer, &services, &ui, &firstBot, &script, &secondBot, &events}) runtime.addSystem(s);
+
+  runtime.runFrame(0.0f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"events.begin", "script.begin", "bot1.begin", "bot2.begin", "ui.begin",
+                                               "services.begin", "renderer.begin", "events.render", "script.render",
+                                               "bot1.render", "bot2.render", "ui.render", "services.render",
+                                               "renderer.render"}));
+
+  journal.clear();
+  runtime.removeSystem(&firstBot);
+  runtime.addSystem(&firstBot);
+  runtime.runFrame(0.0f);
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 4),
+            (std::vector<std::string>{"events.begin", "script.begin", "bot2.begin", "bot1.begin"}));
 }
 
 TEST_F(FrameOrder, TimeScaleChangeTakesEffectNextFrame) {

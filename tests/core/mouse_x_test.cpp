@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string_view>
 
 #include "platform/core/runtime.h"
 #include "platform/input/input_state.h"
@@ -65,6 +66,8 @@ class TurnMeter : public engine::Component {
 // Drags the pointer from where a window's events would: first thing in the frame.
 class Finger : public engine::System {
  public:
+  engine::FramePlace place() const override { return engine::frame::kWindowEvents; }
+  std::string_view name() const override { return "Finger"; }
   int step = 0;
   void beginFrame(InputState& input) override {
     if (step == 0) input.pressPointer({0.0f, 960.0f});

@@ -1,83 +1,96 @@
-// The layer table of the architecture notes, checked over every include of the source tree: game
-// code reaches the platform through platform/ only, and platform/ never knows the game.
+// The layers of the tree, from the one table there is: the build's link graph. Game code reaches
+// the platform through platform/ only, platform/ never knows the game, and every include keeps
+// to what its folder's library links (headers too, which the compiler only sees through the
+// folders that include them). The layer table of docs/architecture.md is the same graph.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/layers/link_graph.h"
+#include "tests/support/notes_table.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The unit a file belongs to: "platform/render" for platform/render/gl/gl_api.h, "modes/flappy"
-// for modes/flappy/bird.cpp, the top folder otherwise. Nested folders belong to their parent
-// unit, except platform/app/sdl, which the game must not reach.
-std::string unitOf(const std::string& path) {
-  const fs::path p(path);
-  std::vector<std::string> parts;
-  for (const auto& part : p.parent_path()) parts.push_back(part.string());
-  if (parts.empty()) return {};
-  if (parts[0] == "platform" && parts.size() >= 2) {
-    if (parts.size() >= 3 && parts[1] == "app" && parts[2] == "sdl") return "platform/app/sdl";
-    return "platform/" + parts[1];
-  }
-  if (parts[0] == "modes" && parts.size() >= 2) return "modes/" + parts[1];
-  return parts[0];
+bool isPlatform(const std::string& folder) { return folder.rfind("platform/", 0) == 0; }
+bool isEntry(const std::string& folder) { return folder == "app" || folder.rfind("app/", 0) == 0; }
+bool isHarness(const std::string& folder) { return folder == "harness" || folder.rfind("harness/", 0) == 0; }
+bool isGame(const std::string& folder) {
+  static const std::set<std::string> kGame = {"game",   "shell",      "helix",         "localization", "services",
+                                              "scenes", "scenes/art", "scenes/ui_kit", "modes/flappy", "modes/throw"};
+  return kGame.count(folder) > 0;
 }
 
-const std::set<std::string> kPlatform = {"platform/input",  "platform/core",      "platform/prefs",
-                                         "platform/audio",  "platform/physics3d", "platform/physics2d",
-                                         "platform/render", "platform/ui",        "platform/bridge",
-                                         "platform/online", "platform/app",       "platform/app/sdl"};
-const std::set<std::string> kSubsystems = {"shell", "helix", "localization", "services", "modes/flappy", "modes/throw"};
-
-// Calls between subsystems that the game's rules make: the level run ends the game on the end
-// screen, which reads the run's score; the menus drive the banner slots.
-const std::multimap<std::string, std::string> kSubsystemCalls = {
-    {"shell", "helix"}, {"helix", "shell"}, {"shell", "services"}};
-
-bool platformMayInclude(const std::string& from, const std::string& to) {
-  static const std::set<std::string> kBase = {"platform/core", "platform/input"};
-  if (from == "platform/input") return false;
-  if (from == "platform/core") return to == "platform/input";
-  if (from == "platform/ui") return kBase.count(to) || to == "platform/render";
-  if (from == "platform/online") return kBase.count(to) || to == "platform/render" || to == "platform/ui";
-  if (from == "platform/app" || from == "platform/app/sdl") return kPlatform.count(to) > 0;
-  return kBase.count(to) > 0;  // prefs, audio, physics, render, bridge
+// The rules the graph must keep: the platform sees nothing but the platform; the game sees
+// neither the harness, nor the entry, nor the window backend, which only the entry puts
+// together; the harness sees everything but the entry.
+std::vector<std::string> layerFaults(const LinkGraph& graph) {
+  std::vector<std::string> faults;
+  for (const auto& [target, folder] : graph.folders) {
+    for (const std::string& seen : graph.seenFrom(folder)) {
+      const bool refused = (isPlatform(folder) && !isPlatform(seen)) ||
+                           (isGame(folder) && (isEntry(seen) || isHarness(seen) || seen == "platform/app/sdl")) ||
+                           (isHarness(folder) && isEntry(seen));
+      if (refused) faults.push_back(folder + " reaches " + seen);
+    }
+  }
+  std::sort(faults.begin(), faults.end());
+  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  return faults;
 }
 
-// Why `from` may not include `to`, or nothing when it may.
-std::optional<std::string> violation(const std::string& fromFile, const std::string& toFile) {
-  const std::string from = unitOf(fromFile), to = unitOf(toFile);
-  if (from == to || from == "app" || from == "tests" || from == "bench" || from == "tools") return std::nullopt;
-  const auto refuse = [&] { return fromFile + " includes " + toFile + ": " + from + " may not reach " + to; };
-  if (kPlatform.count(from)) {
-    if (!platformMayInclude(from, to)) return refuse();
-    return std::nullopt;
-  }
-  if (to == "app" || to == "tests") return refuse();
-  if (from == "harness") return std::nullopt;
-  if (to == "harness") return refuse();
-  if (from == "game") return to == "platform/core" ? std::nullopt : std::optional(refuse());
-  if (from == "scenes") return std::nullopt;
-  if (kSubsystems.count(from)) {
-    if (to == "platform/app/sdl") return refuse();
-    if (kPlatform.count(to) || to == "game") return std::nullopt;
-    const auto [begin, end] = kSubsystemCalls.equal_range(from);
-    if (std::any_of(begin, end, [&](const auto& call) { return call.second == to; })) return std::nullopt;
-    return refuse();
-  }
-  return refuse();
+std::string folderOf(const std::string& path) { return fs::path(path).parent_path().generic_string(); }
+
+bool mayInclude(const LinkGraph& graph, const std::string& fromFile, const std::string& toFile) {
+  const std::string from = folderOf(fromFile), to = folderOf(toFile);
+  return from == to || graph.seenFrom(from).count(to) > 0;
 }
 
-TEST(IncludeLayers, TheRulesRefuseWhatTheTableForbids) {
+TEST(IncludeLayers, ThePlatformKnowsNoGameAndTheGameNoHarness) {
+  const LinkGraph graph = readLinkGraph();
+  ASSERT_TRUE(graph.knows("platform/core")) << "no link graph at " << RINGFALL_LINK_GRAPH;
+  EXPECT_EQ(layerFaults(graph), std::vector<std::string>{});
+}
+
+// A graph of a few folders: a private link keeps its headers to itself, a public one passes
+// them on, and links across the layers are caught however they come.
+TEST(IncludeLayers, TheRulesCatchLinksAcrossTheLayers) {
+  std::istringstream text(
+      "folder platform_core platform/core\n"
+      "folder platform_input platform/input\n"
+      "folder platform_ui platform/ui\n"
+      "folder platform_online platform/online\n"
+      "folder platform_sdl platform/app/sdl\n"
+      "folder game_keys game\n"
+      "folder game_shell shell\n"
+      "folder game_autoplay harness/autoplay\n"
+      "link platform_core platform_input\n"
+      "pass platform_core platform_input\n"
+      "link platform_ui platform_core\n"
+      "link platform_online platform_ui\n"
+      "link platform_online game_keys\n"
+      "link game_shell platform_online\n"
+      "pass platform_online game_keys\n"
+      "link game_shell platform_sdl\n"
+      "link game_keys game_autoplay\n");
+  const LinkGraph graph = LinkGraph::parse(text);
+  EXPECT_EQ(graph.seenFrom("platform/ui"), (std::set<std::string>{"platform/ui", "platform/core", "platform/input"}));
+  EXPECT_FALSE(graph.seenFrom("platform/online").count("platform/core")) << "platform/ui links core privately";
+  EXPECT_EQ(layerFaults(graph),
+            (std::vector<std::string>{"game reaches harness/autoplay", "platform/online reaches game",
+                                      "shell reaches platform/app/sdl"}));
+}
+
+TEST(IncludeLayers, TheGraphRefusesWhatTheLayersForbid) {
+  const LinkGraph graph = readLinkGraph();
   struct Case {
     const char* from;
     const char* to;
@@ -103,11 +116,43 @@ TEST(IncludeLayers, TheRulesRefuseWhatTheTableForbids) {
       {"app/application.cpp", "platform/app/sdl/game_window.h", true},
       {"app/application.cpp", "harness/report/summary.h", true},
       {"harness/autoplay/autoplay_bot.cpp", "helix/players.h", true},
+      {"harness/autoplay/autoplay_bot.cpp", "app/options.h", false},
       {"harness/report/summary.cpp", "app/options.h", false},
       {"helix/players.cpp", "harness/autoplay/run_tally.h", false},
       {"scenes/game_scene.cpp", "harness/report/state_hash.h", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(!violation(c.from, c.to).has_value(), c.allowed) << c.from << " -> " << c.to;
+  for (const Case& c : cases) EXPECT_EQ(mayInclude(graph, c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+}
+
+// The rows of the layer table: each library or executable with what it links, what it passes on
+// to those that link it first, then what it keeps to itself; outside libraries are not ours.
+std::vector<std::string> layerRows(const LinkGraph& graph) {
+  std::vector<std::string> rows;
+  for (const std::string& target : graph.order) {
+    const auto folder =
+        std::find_if(graph.folders.begin(), graph.folders.end(), [&](const auto& f) { return f.first == target; });
+    if (folder == graph.folders.end() && !graph.links.count(target)) continue;
+    std::string passed, kept;
+    const auto [begin, end] = graph.links.equal_range(target);
+    for (auto it = begin; it != end; ++it) {
+      const auto [pbegin, pend] = graph.passes.equal_range(target);
+      const bool passes = std::any_of(pbegin, pend, [&](const auto& p) { return p.second == it->second; });
+      std::string& cell = passes ? passed : kept;
+      cell += (cell.empty() ? "" : ", ") + it->second;
+    }
+    rows.push_back(target + " | " + (folder == graph.folders.end() ? "" : folder->second) + " | " + passed + " | " +
+                   kept);
+  }
+  return rows;
+}
+
+// The notes show the graph the build has, not one written beside it.
+TEST(IncludeLayers, TheNotesShowTheLinkGraph) {
+  const std::vector<std::string> rows = layerRows(readLinkGraph());
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(testing_support::notesTable("## The layers"), rows)
+      << "the table of \"## The layers\" in docs/architecture.md should read:\n"
+      << testing_support::asMarkdown(rows);
 }
 
 std::vector<std::string> includesOf(const fs::path& file) {
@@ -125,7 +170,8 @@ std::vector<std::string> includesOf(const fs::path& file) {
   return out;
 }
 
-TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheTable) {
+TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheGraph) {
+  const LinkGraph graph = readLinkGraph();
   const fs::path root(RINGFALL_SOURCE_DIR);
   const std::set<std::string> ours = {"app",   "harness",      "platform", "game",  "shell",
                                       "helix", "localization", "services", "modes", "scenes"};
@@ -138,10 +184,15 @@ TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheTable) {
       if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
       ++files;
       const std::string from = fs::relative(entry.path(), root).generic_string();
+      if (!graph.knows(folderOf(from))) {
+        faults.push_back(from + " is in a folder that no library or executable is built from");
+        continue;
+      }
       for (const std::string& to : includesOf(entry.path())) {
         const std::string first = to.substr(0, to.find('/'));
         if (!ours.count(first) && first != "tests") continue;
-        if (auto why = violation(from, to)) faults.push_back(*why);
+        if (!mayInclude(graph, from, to))
+          faults.push_back(from + " includes " + to + ", which its folder does not link");
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/app/sdl/shown_frame.h"
 #include "platform/core/frame_cost_tally.h"
@@ -24,10 +25,12 @@ class SdlWindow;
 class SdlEvents;
 
 // The window side of a run: the SDL window and its events, the OpenGL renderer, the glyph atlas
-// and the UI painter. attach() puts its two systems into the runtime's frame: events first (so
-// they come before the UI's input handling added after them) and drawing at the render step.
+// and the UI painter. attach() puts its two systems into the runtime's frame: the events at the
+// start of the input phase, the drawing in the draw phase.
 class GameWindow : public System {
  public:
+  FramePlace place() const override { return frame::kRenderer; }
+  std::string_view name() const override { return "GameWindow"; }
   struct Config {
     bool offscreen = false;  // SDL's offscreen driver, canvas-sized, never shown
     bool gles = false;       // GLES 3 as on a phone, instead of GL 3.3 core

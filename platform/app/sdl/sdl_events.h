@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ class SdlWindow;
 // - closing the window quits.
 class SdlEvents : public System {
  public:
+  FramePlace place() const override { return frame::kWindowEvents; }
+  std::string_view name() const override { return "SdlEvents"; }
   SdlEvents(SdlWindow& window, UiInput* ui) : window_(window), ui_(ui) {}
 
   void beginFrame(InputState& input) override;
