@@ -4,17 +4,6 @@
 
 engine::Ref<AudioManager> AudioManager::instance;
 
-namespace {
-
-std::map<std::string, int>& playTally() {
-  static std::map<std::string, int> tally;
-  return tally;
-}
-
-}  // namespace
-
-const std::map<std::string, int>& AudioManager::plays() { return playTally(); }
-
 void AudioManager::start() {
   if (instance.exists()) {
     engine::runtime().remove(object());
@@ -25,6 +14,7 @@ void AudioManager::start() {
   // A registry that removes itself still sets up its sources; they go with its object.
   for (Sound& sound : sounds) {
     auto& source = object().addComponent<engine::AudioSource>();
+    source.setName(sound.name);
     source.setClip(sound.clip);
     source.setVolume(sound.volume);
     source.setPitch(sound.pitch);
@@ -36,10 +26,7 @@ void AudioManager::start() {
 void AudioManager::Play(std::string_view sound) {
   for (Sound& entry : sounds) {
     if (entry.name != sound) continue;
-    auto* source = entry.source.get();
-    if (!source) return;
-    source->play();
-    if (source->clip() && source->isActiveAndEnabled()) ++playTally()[entry.name];
+    if (auto* source = entry.source.get()) source->play();
     return;
   }
 }

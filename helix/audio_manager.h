@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +20,8 @@ struct Sound {
 };
 
 // The helix game's sound registry. The first one to start serves the whole run of the
-// application and is kept across scene loads; a later one removes itself.
+// application and is kept across scene loads; a later one removes itself. Each entry's source
+// carries the entry's name, under which the platform counts its starts.
 class AudioManager : public engine::Component {
  public:
   static engine::Ref<AudioManager> instance;
@@ -31,8 +31,4 @@ class AudioManager : public engine::Component {
   void start() override;
   // Plays the first entry whose name matches exactly; unknown names play nothing.
   void Play(std::string_view sound);
-
-  // How many times each entry has started in this process, by name, counting only starts a
-  // player hears: none from a switched-off registry or an entry without a clip.
-  static const std::map<std::string, int>& plays();
 };

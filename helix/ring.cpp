@@ -2,12 +2,13 @@
 
 #include "helix/audio_manager.h"
 #include "helix/game_manager3.h"
-#include "helix/ring_watch.h"
+#include "helix/ring_arrivals.h"
 #include "platform/core/runtime.h"
 
 void Ring::start() {
-  player = engine::runtime().findWithTag("Player");
-  RingWatch::of(object()).watch(*this);
+  engine::Runtime& runtime = engine::runtime();
+  player = runtime.findWithTag("Player");
+  RingArrivals::of(runtime).add(engine::Ref<Ring>(*this));
 }
 
 void Ring::pass() {

@@ -5,11 +5,10 @@
 
 // A ring the ball falls through: once the ball is below it, it plays "whoosh", counts itself
 // into the run's passed rings and score, and removes itself with everything on it. The test of
-// every frame is made by the RingWatch of the tower the ring hangs on, in the ring's turn of the
-// frame.
+// every frame is made by a tower's watch, which takes the ring from the runtime's arrivals.
 class Ring : public engine::Component {
  public:
-  // Finds the ball, the object tagged "Player", and gives itself to its tower's watch.
+  // Finds the ball, the object tagged "Player", and joins the runtime's ring arrivals.
   void start() override;
 
   // The ball found on the first frame.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "helix/ring.h"
+#include "platform/core/runtime.h"
 
 namespace {
 
@@ -35,7 +36,18 @@ void RingWatch::watch(Ring& ring) {
   lane->ordered = false;
 }
 
+void RingWatch::takeArrivals() {
+  if (!arrivals_) arrivals_ = &RingArrivals::of(object().runtime());
+  if (arrivals_->empty()) return;
+  arrivals_->takeInto(arrived_);
+  for (const engine::Ref<Ring>& arrival : arrived_) {
+    if (Ring* ring = arrival.get()) of(ring->object()).watch(*ring);
+  }
+  arrived_.clear();
+}
+
 void RingWatch::update() {
+  takeArrivals();
   if (frame_.changed(object())) {
     for (Lane& lane : lanes_) lane.ordered = false;
   }

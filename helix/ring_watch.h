@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "helix/ring_arrivals.h"
 #include "helix/world_height.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -15,8 +16,9 @@ class Ring;
 // tested from the highest down only until one is not above the ball, so a frame costs the same
 // however tall the tower. The order is taken again when rings join and when the tower or
 // anything above it is lifted, tilted or scaled; a turn about the world's up axis changes no
-// height. Rings are taken to keep their places on the tower. A ring without a parent has a
-// watch of its own and is tested every frame.
+// height. Rings are taken to keep their places on the tower. Each watch first hands the rings
+// that arrived in the runtime (RingArrivals) to the watch of their parent; a ring without a
+// parent has a watch of its own and is tested every frame.
 class RingWatch : public engine::Component {
  public:
   // The watch of the ring's parent, made there if it has none; for a ring without a parent, its
@@ -44,6 +46,8 @@ class RingWatch : public engine::Component {
     std::size_t stop = 0;
   };
 
+  // Gives each ring that arrived since a watch last looked to the watch of its parent.
+  void takeArrivals();
   static void order(Lane& lane);
   void walk(Lane& lane);
   void dropPassed();
@@ -51,6 +55,8 @@ class RingWatch : public engine::Component {
   std::vector<Lane> lanes_;
   std::vector<Waiting> loose_;
   std::vector<Waiting> passing_;
+  RingArrivals* arrivals_ = nullptr;
+  std::vector<engine::Ref<Ring>> arrived_;
   HeightFrame frame_;
   std::uint64_t joined_ = 0;
 };

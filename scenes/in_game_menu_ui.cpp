@@ -23,10 +23,6 @@ constexpr int kPauseLayer = 10;
 constexpr int kConfirmLayer = 11;
 constexpr int kHelpLayer = 12;
 
-void bind(engine::Object* buttonObject, std::function<void()> handler) {
-  if (auto* b = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) b->onClick = std::move(handler);
-}
-
 engine::Object& layered(engine::Object& panelObject, int layer) {
   panelObject.getComponent<engine::UiRect>()->layer = layer;
   return panelObject;

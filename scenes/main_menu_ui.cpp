@@ -16,10 +16,6 @@ namespace {
 
 using namespace ui_kit;
 
-void bind(engine::Object* buttonObject, std::function<void()> handler) {
-  if (auto* b = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) b->onClick = std::move(handler);
-}
-
 using Menu = MainMenuParts;
 
 // The title, the two scores and the way into the game.

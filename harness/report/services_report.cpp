@@ -2,12 +2,11 @@
 
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
-#include "platform/online/local_game_services.h"
+#include "platform/online/game_services_status.h"
 #include "services/google_manager.h"
 
 nlohmann::json servicesReport(engine::Runtime& runtime) {
-  const auto* client =
-      dynamic_cast<const engine::LocalGameServices*>(runtime.services().find<engine::GameServicesClient>());
+  const auto* client = runtime.services().find<engine::GameServicesStatus>();
   nlohmann::json achievements = nlohmann::json::object();
   if (client) {
     for (const auto& [id, unlocked] : client->achievements()) achievements[id] = unlocked;

@@ -83,7 +83,7 @@ nlohmann::json summarize(engine::Runtime& runtime, std::int64_t frames) {
       {"language", languageReport()},
       {"labels", labelReport(runtime)},
       {"disabled_buttons", disabledButtons(runtime)},
-      {"sounds", soundReport()},
+      {"sounds", soundReport(runtime)},
       // The tower game: the level in force, the outcomes counted during the run, the score of
       // the run on screen (0 outside the game scene), the stored best and the tower's turn.
       {"level", GameManager3::currentLevelIndex},

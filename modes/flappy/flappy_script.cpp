@@ -25,18 +25,11 @@ constexpr float kDownTurn = -3.0f;
 constexpr float kLowestNose = -90.0f;
 constexpr float kHighestNose = 45.0f;
 
-std::map<std::string, int>& playTally() {
-  static std::map<std::string, int> tally;
-  return tally;
-}
-
 void setShown(const engine::ObjectRef& panel, bool shown) {
   if (engine::Object* o = panel.get()) o->setActive(shown);
 }
 
 }  // namespace
-
-const std::map<std::string, int>& FlappyScript::plays() { return playTally(); }
 
 void FlappyScript::update() {
   engine::InputState& input = engine::input();
@@ -142,7 +135,5 @@ void FlappyScript::RestartTest() {
 
 void FlappyScript::PlayOnce(const engine::ClipPtr& clip) {
   auto* source = object().getComponent<engine::AudioSource>();
-  if (!source || !clip) return;
-  source->playOneShot(clip);
-  if (source->isActiveAndEnabled() && !source->mute()) ++playTally()[clip->name()];
+  if (source && clip) source->playOneShot(clip);
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "platform/audio/audio_clip.h"
@@ -39,9 +36,6 @@ class FlappyScript : public engine::Component {
   FlappyYAxisTravelState travelState() const { return flappyYAxisTravelState; }
   // The nose's angle in degrees, up positive.
   float noseAngle() const { return birdRotation.z; }
-
-  // How often each clip was played where a player hears it, by clip name, in this process.
-  static const std::map<std::string, int>& plays();
 
  private:
   void MoveBirdOnXAxis();

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "platform/audio/openal_output.h"
+#include "platform/audio/play_tally.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
 
 namespace engine {
 namespace {
@@ -130,7 +132,10 @@ void AudioSource::setMute(bool mute) {
   apply();
 }
 
+bool AudioSource::heard() const { return isActiveAndEnabled() && !mute_; }
+
 void AudioSource::play() {
+  if (clip_ && !name_.empty() && heard()) PlayTally::of(object().runtime()).count(name_);
   if (!clip_ || !isActiveAndEnabled() || !ensureSource()) return;
   const ALuint buffer = bufferOf(clip_);
   if (buffer == 0) return;
@@ -147,6 +152,7 @@ void AudioSource::stop() {
 }
 
 void AudioSource::playOneShot(const ClipPtr& oneShot, float volumeScale) {
+  if (oneShot && heard()) PlayTally::of(object().runtime()).count(oneShot->name());
   if (!oneShot || !isActiveAndEnabled() || !ensureSource()) return;
   const ALuint buffer = bufferOf(oneShot);
   if (buffer == 0) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -16,6 +18,9 @@ namespace engine {
 // is, and isPlaying() is false. Raising the pitch above 0 again lets the held sound go on.
 // A source on an inactive object, or a disabled one, does not start.
 // Without an open output every call only records the setting.
+// Starts a player hears count in the runtime's PlayTally, open output or not: play() under the
+// source's name (a source without one, such as a music player, is not counted) and a one-shot
+// under its clip's name.
 class AudioSource : public Component {
  public:
   AudioSource();
@@ -31,6 +36,9 @@ class AudioSource : public Component {
   void setLoop(bool loop);
   bool mute() const { return mute_; }
   void setMute(bool mute);
+  // The name the source's owner, such as a sound registry, plays it by.
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
   // Starts the clip from its beginning; a source that is playing starts over.
   void play();
@@ -52,8 +60,10 @@ class AudioSource : public Component {
   void apply();
   void startVoice(std::uint32_t source);
   void releaseSources();
+  bool heard() const;
 
   ClipPtr clip_;
+  std::string name_;
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
   bool loop_ = false;

@@ -39,6 +39,7 @@ LocalGameServices& LocalGameServices::install(Runtime& runtime, Settings setting
   auto client = std::make_unique<LocalGameServices>(std::move(settings));
   LocalGameServices& local = *client;
   runtime.services().own<GameServicesClient>(std::move(client));
+  runtime.services().provide<GameServicesStatus>(&local);
   runtime.addSystem(&local);
   return local;
 }

@@ -12,6 +12,7 @@
 #include "platform/core/system.h"
 #include "platform/online/achievement_store.h"
 #include "platform/online/game_services.h"
+#include "platform/online/game_services_status.h"
 #include "platform/online/games_overlay.h"
 #include "platform/online/local_profile.h"
 
@@ -33,7 +34,7 @@ enum class SignInOutcome { Ok, Fail, Cancel };
 // does not see. Every completion handler runs at the start of a later frame (beginFrame), never
 // inside the call that started it. An ID token asked for is issued at sign-in and held in memory
 // only: it is never logged nor written.
-class LocalGameServices final : public GameServicesClient, public System {
+class LocalGameServices final : public GameServicesClient, public GameServicesStatus, public System {
  public:
   FramePlace place() const override { return frame::kServiceResults; }
   std::string_view name() const override { return "LocalGameServices"; }
@@ -47,8 +48,9 @@ class LocalGameServices final : public GameServicesClient, public System {
     std::optional<std::string> userName;
   };
 
-  // A client owned by the runtime's services as its game-services client, put into its frame
-  // after the UI's input (so it sees the frame's input once written).
+  // A client owned by the runtime's services as its game-services client, also offered there as
+  // its status, put into its frame after the UI's input (so it sees the frame's input once
+  // written).
   static LocalGameServices& install(Runtime& runtime, Settings settings);
 
   explicit LocalGameServices(Settings settings);
@@ -78,11 +80,11 @@ class LocalGameServices final : public GameServicesClient, public System {
   };
   // Every report received, in order.
   const std::vector<Report>& reports() const { return reports_; }
-  bool signedIn() const { return signedIn_; }
+  bool signedIn() const override { return signedIn_; }
   // Each achievement that the screens list or the store holds, and whether it is unlocked.
-  std::map<std::string, bool> achievements() const;
+  std::map<std::string, bool> achievements() const override;
   // The name of the screen shown over the game (OverlayScreen::name), or nothing.
-  std::optional<std::string> overlay() const;
+  std::optional<std::string> overlay() const override;
   const GameServicesConfig& config() const { return config_; }
   int activations() const { return activations_; }
   bool debugLog() const { return debugLog_; }

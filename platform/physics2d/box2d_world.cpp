@@ -10,9 +10,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/handle.h"
+#include "platform/core/contact_notices.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/world_members.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics_world2d.h"
 #include "platform/physics2d/plane_pose.h"
@@ -25,7 +26,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Room for the contact notices of a step, made with the world so that a busy step does not grow
 // the lists mid-game.
-constexpr std::size_t kNoticeRoom = 64;
+constexpr std::size_t kNoticeCapacity = 64;
 
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 glm::vec2 toGlm(const b2Vec2& v) { return {v.x, v.y}; }
@@ -50,28 +51,22 @@ struct Record {
   }
 };
 
-struct Notice {
-  ObjectHandle a;
-  ObjectHandle b;
-  bool trigger = false;
-};
-
 Collider2D* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 // Box2D reports touches that begin while it steps; they are only written down here, and handed
 // to the game after the step.
 class BeginListener final : public b2ContactListener {
  public:
-  explicit BeginListener(std::vector<Notice>& out) : out_(out) {}
+  explicit BeginListener(ContactNotices& out) : out_(out) {}
   void BeginContact(b2Contact* contact) override {
     const Collider2D* a = colliderOf(contact->GetFixtureA());
     const Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b || a == b) return;
-    out_.push_back({a->object().handle(), b->object().handle(), a->isTrigger || b->isTrigger});
+    out_.add(a->object().handle(), b->object().handle(), a->isTrigger || b->isTrigger);
   }
 
  private:
-  std::vector<Notice>& out_;
+  ContactNotices& out_;
 };
 
 }  // namespace
@@ -79,8 +74,6 @@ class BeginListener final : public b2ContactListener {
 class Box2DWorld final : public PhysicsWorld2D {
  public:
   explicit Box2DWorld(Runtime& runtime) : runtime_(runtime) {
-    notices_.reserve(kNoticeRoom);
-    delivering_.reserve(kNoticeRoom);
     world_.SetContactListener(&listener_);
     // A resting body must still feel a fixed collider moved under it.
     world_.SetAllowSleeping(false);
@@ -125,9 +118,7 @@ class Box2DWorld final : public PhysicsWorld2D {
 
   Runtime& runtime_;
   b2World world_{b2Vec2(0.0f, -9.81f)};
-  std::vector<Notice> notices_;
-  // The notices being delivered: double-buffered with notices_ (swapped, capacity kept).
-  std::vector<Notice> delivering_;
+  ContactNotices notices_{kNoticeCapacity};
   BeginListener listener_{notices_};
   std::vector<std::unique_ptr<Record>> records_;
   std::vector<Rigidbody2D*> pendingBodies_;
@@ -141,23 +132,10 @@ class Box2DWorld final : public PhysicsWorld2D {
 };
 
 Box2DWorld::~Box2DWorld() {
-  // Components that outlive the world (they should not) forget it rather than reach into it.
-  for (auto& record : records_) {
-    if (record->body) {
-      record->body->record_ = nullptr;
-      record->body->world_ = nullptr;
-    }
-    if (record->lone) {
-      record->lone->record_ = nullptr;
-      record->lone->world_ = nullptr;
-    }
-    for (Collider2D* part : record->parts) {
-      part->record_ = nullptr;
-      part->world_ = nullptr;
-    }
-  }
-  for (Rigidbody2D* body : pendingBodies_) body->world_ = nullptr;
-  for (Collider2D* collider : pendingColliders_) collider->world_ = nullptr;
+  forgetWorld(records_, pendingBodies_, pendingColliders_, [](auto& member) {
+    member.record_ = nullptr;
+    member.world_ = nullptr;
+  });
 }
 
 int Box2DWorld::simulatedBodyCount() const {
@@ -422,20 +400,7 @@ void Box2DWorld::physicsStep(float dt) {
   }
 }
 
-void Box2DWorld::deliverNotices() {
-  if (notices_.empty()) return;
-  delivering_.clear();
-  delivering_.swap(notices_);
-  for (const Notice& notice : delivering_) {
-    if (notice.trigger) {
-      runtime_.notifyTrigger(notice.a, notice.b);
-      runtime_.notifyTrigger(notice.b, notice.a);
-    } else {
-      runtime_.notifyCollision(notice.a, notice.b);
-      runtime_.notifyCollision(notice.b, notice.a);
-    }
-  }
-}
+void Box2DWorld::deliverNotices() { notices_.deliver(runtime_); }
 
 Collider2D* Box2DWorld::overlapPoint(glm::vec2 point) {
   prepare();

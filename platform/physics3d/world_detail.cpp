@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/core/world_members.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/rigidbody.h"
 
@@ -16,7 +17,7 @@ constexpr btScalar kTouching = 0.01f;
 constexpr btScalar kHullMargin = 0.01f;
 // Room for the contact notices of a step, made with the world so that a busy step does not grow
 // the lists mid-game.
-constexpr std::size_t kNoticeRoom = 64;
+constexpr std::size_t kNoticeCapacity = 64;
 
 btVector3 axisFactor(glm::bvec3 frozen) {
   return {frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
@@ -42,34 +43,19 @@ btDefaultCollisionConstructionInfo World::poolSizes() {
   return info;
 }
 
-World::World(Runtime& owner) : runtime(owner) {
+World::World(Runtime& owner) : runtime(owner), notices_(kNoticeCapacity) {
   dynamics.setGravity(toBt(gravity));
   // Only moving objects need their bounds refreshed each step; static ones are refreshed when
   // they are moved.
   dynamics.setForceUpdateAllAabbs(false);
-  notices_.reserve(kNoticeRoom);
-  delivering_.reserve(kNoticeRoom);
 }
 
 World::~World() {
-  for (auto& record : records_) {
-    removeFromWorld(*record);
-    // Components that outlive the world (they should not) forget it rather than reach into it.
-    if (record->body) {
-      record->body->record_ = nullptr;
-      record->body->world_ = nullptr;
-    }
-    if (record->lone) {
-      record->lone->record_ = nullptr;
-      record->lone->world_ = nullptr;
-    }
-    for (Collider* part : record->parts) {
-      part->record_ = nullptr;
-      part->world_ = nullptr;
-    }
-  }
-  for (Rigidbody* body : pendingBodies_) body->world_ = nullptr;
-  for (Collider* collider : pendingColliders_) collider->world_ = nullptr;
+  for (auto& record : records_) removeFromWorld(*record);
+  forgetWorld(records_, pendingBodies_, pendingColliders_, [](auto& member) {
+    member.record_ = nullptr;
+    member.world_ = nullptr;
+  });
 }
 
 void World::enqueue(Rigidbody& body) {
@@ -409,26 +395,13 @@ void World::collectContacts() {
       Collider* b = second->colliderAt(point.m_index1);
       if (!a || !b || a == b) continue;
       if (pairs_.touch(a->id_, b->id_))
-        notices_.push_back({a->object().handle(), b->object().handle(), a->isTrigger || b->isTrigger});
+        notices_.add(a->object().handle(), b->object().handle(), a->isTrigger || b->isTrigger);
     }
   }
   pairs_.endStep();
 }
 
-void World::deliver() {
-  if (notices_.empty()) return;
-  delivering_.clear();
-  delivering_.swap(notices_);
-  for (const Notice& notice : delivering_) {
-    if (notice.trigger) {
-      runtime.notifyTrigger(notice.a, notice.b);
-      runtime.notifyTrigger(notice.b, notice.a);
-    } else {
-      runtime.notifyCollision(notice.a, notice.b);
-      runtime.notifyCollision(notice.b, notice.a);
-    }
-  }
-}
+void World::deliver() { notices_.deliver(runtime); }
 
 std::shared_ptr<btCollisionShape> World::hullOf(const MeshPtr& mesh) {
   if (!mesh || mesh->positions.size() < 4) {

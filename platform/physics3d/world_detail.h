@@ -18,7 +18,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/core/handle.h"
+#include "platform/core/contact_notices.h"
 #include "platform/core/mesh.h"
 #include "platform/physics3d/bullet_memory.h"
 #include "platform/physics3d/contact_pairs.h"
@@ -72,12 +72,6 @@ struct Record {
   Collider* colliderAt(int part) const;
 };
 
-struct Notice {
-  ObjectHandle a;
-  ObjectHandle b;
-  bool trigger = false;
-};
-
 struct World {
   explicit World(Runtime& runtime);
   ~World();
@@ -128,9 +122,7 @@ struct World {
   std::vector<Collider*> pendingColliders_;
   std::map<const Mesh*, std::pair<MeshPtr, std::shared_ptr<btCollisionShape>>> hulls_;
   ContactPairs pairs_;
-  std::vector<Notice> notices_;
-  // The notices being delivered: double-buffered with notices_ (swapped, capacity kept).
-  std::vector<Notice> delivering_;
+  ContactNotices notices_;
   std::uint64_t nextColliderId_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/core/runtime.h"
 
@@ -91,6 +92,10 @@ engine::Label* captionOf(engine::Button& button) {
     if (auto* caption = child->getComponent<engine::Label>()) return caption;
   }
   return nullptr;
+}
+
+void bind(engine::Object* buttonObject, std::function<void()> handler) {
+  if (auto* b = buttonObject ? buttonObject->getComponent<engine::Button>() : nullptr) b->onClick = std::move(handler);
 }
 
 engine::Label& named(engine::Label& label, std::string name) {

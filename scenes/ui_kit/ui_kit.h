@@ -54,6 +54,8 @@ engine::Button& button(engine::Runtime& runtime, std::string name, engine::Objec
 
 // The caption of a button made by button() (null when it has none).
 engine::Label* captionOf(engine::Button& button);
+// Makes `handler` the click of the button on `buttonObject`; nothing without such a button.
+void bind(engine::Object* buttonObject, std::function<void()> handler);
 // Gives a label's object the name that the label goes by (the field that holds it).
 engine::Label& named(engine::Label& label, std::string name);
 

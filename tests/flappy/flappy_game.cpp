@@ -5,6 +5,7 @@
 #include "modes/flappy/flappy_script.h"
 #include "modes/flappy/game_state_manager.h"
 #include "modes/flappy/score_manager_script.h"
+#include "platform/audio/play_tally.h"
 #include "platform/physics2d/physics_world2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/render/camera.h"
@@ -18,9 +19,6 @@ FlappyGame::FlappyGame(bool nullPhysics)
   runtime.random().seed(20240611);
   if (nullPhysics) engine::PhysicsWorld2D::installNull(runtime);
   registerScenes(runtime.scenes());
-  flapsAtStart_ = playsBefore("flap");
-  pointsAtStart_ = playsBefore("point");
-  deathsAtStart_ = playsBefore("death");
 }
 
 void FlappyGame::start() {
@@ -61,13 +59,8 @@ glm::vec2 FlappyGame::restartOnScreen() const {
   return {screen.x, screen.y};
 }
 
-int FlappyGame::playsBefore(const std::string& clip) const {
-  const auto& plays = FlappyScript::plays();
+int FlappyGame::plays(const std::string& clip) {
+  const auto& plays = engine::PlayTally::of(runtime).plays();
   const auto it = plays.find(clip);
   return it == plays.end() ? 0 : it->second;
-}
-
-int FlappyGame::plays(const std::string& clip) const {
-  const int start = clip == "flap" ? flapsAtStart_ : clip == "point" ? pointsAtStart_ : deathsAtStart_;
-  return playsBefore(clip) - start;
 }

@@ -38,13 +38,9 @@ class FlappyGame {
   // Where the restart button shows on the canvas.
   glm::vec2 restartOnScreen() const;
   // Plays of a clip ("flap", "point", "death") since this game began.
-  int plays(const std::string& clip) const;
+  int plays(const std::string& clip);
 
   engine::Runtime runtime;
   engine::PreferenceStore& store;
   engine::AppServices& app;
-
- private:
-  int playsBefore(const std::string& clip) const;
-  int flapsAtStart_, pointsAtStart_, deathsAtStart_;
 };

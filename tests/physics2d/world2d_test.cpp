@@ -14,19 +14,13 @@
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/rigidbody.h"
+#include "tests/support/notice_recorder.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;
 
-// Writes down every notice its object gets, by the other object's name.
-class Recorder : public engine::Component {
- public:
-  std::vector<std::string> contacts;
-  std::vector<std::string> triggers;
-  void onCollisionEnter(engine::Object& other) override { contacts.push_back(other.name()); }
-  void onTriggerEnter(engine::Object& other) override { triggers.push_back(other.name()); }
-};
+using Recorder = testing_support::NoticeRecorder;
 
 struct Disc {
   engine::Object* object;

@@ -6,6 +6,7 @@
 
 #include "helix/audio_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/play_tally.h"
 #include "platform/core/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/main_manager.h"
@@ -115,9 +116,9 @@ TEST(SoundSwitch, AStoredValueOtherThanZeroOrOneLeavesTheControlsAsBuilt) {
   EXPECT_TRUE(game.shown("SoundOnButton"));
 }
 
-// How often the registry has started "bounce" in this process: each start is one the player hears.
-int bouncesHeard() {
-  const auto& plays = AudioManager::plays();
+// How often the registry has started "bounce" in the game's run: each start is one the player hears.
+int bouncesHeard(MenuGame& game) {
+  const auto& plays = engine::PlayTally::of(game.runtime).plays();
   const auto found = plays.find("bounce");
   return found == plays.end() ? 0 : found->second;
 }
@@ -168,10 +169,10 @@ TEST(SoundSwitch, TheBallIsHeardWheneverTheSoundIsOnWhateverTheSwitchDidBefore) 
     game.startGame();
     path.walk(game);
     ASSERT_EQ(game.runtime.activeSceneName(), "GameScene");
-    const int before = bouncesHeard();
+    const int before = bouncesHeard(game);
     // Long enough for the ball to land on the top ring and bounce at least once.
     game.frames(180);
-    EXPECT_EQ(bouncesHeard() > before, path.heard);
+    EXPECT_EQ(bouncesHeard(game) > before, path.heard);
   }
 }
 

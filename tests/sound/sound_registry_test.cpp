@@ -6,6 +6,7 @@
 
 #include "helix/audio_manager.h"
 #include "platform/audio/audio_output.h"
+#include "platform/audio/play_tally.h"
 #include "platform/core/runtime.h"
 
 namespace {
@@ -105,35 +106,55 @@ TEST_F(SoundRegistry, RemovedKeptRegistryIsReplacedByTheNextOne) {
   EXPECT_EQ(registries(), 1);
 }
 
-int timesPlayed(const std::string& name) {
-  const auto found = AudioManager::plays().find(name);
-  return found == AudioManager::plays().end() ? 0 : found->second;
+int timesPlayed(Runtime& runtime, const std::string& name) {
+  const auto& plays = engine::PlayTally::of(runtime).plays();
+  const auto found = plays.find(name);
+  return found == plays.end() ? 0 : found->second;
 }
 
-// Counts need no sound device: they follow what the registry starts, not what the speakers do.
-TEST(SoundRegistryTally, CountsOnlyTheStartsAPlayerHears) {
+// A registry of its own in a runtime of its own, its sources made.
+AudioManager& startedRegistry(Runtime& runtime) {
   AudioManager::instance = {};
-  Runtime runtime;
   auto& registry = runtime.createObject("AudioManager").addComponent<AudioManager>();
   registry.sounds = {{"tally bounce", tone("bounce", 220.0f), 1.0f, 1.0f, false, {}},
                      {"tally bounce", tone("whoosh", 660.0f), 1.0f, 1.0f, false, {}},
                      {"tally silent", nullptr, 1.0f, 1.0f, false, {}}};
   runtime.runFrame(0.016f);
+  return registry;
+}
+
+// Counts need no sound device: they follow what the registry starts, not what the speakers do.
+TEST(SoundRegistryTally, CountsOnlyTheStartsAPlayerHears) {
+  Runtime runtime;
+  AudioManager& registry = startedRegistry(runtime);
 
   registry.Play("tally bounce");
   registry.Play("tally bounce");
   registry.Play("Tally bounce");
   registry.Play("tally silent");
   registry.Play("tally nothing");
-  EXPECT_EQ(timesPlayed("tally bounce"), 2) << "counted by name";
-  EXPECT_EQ(timesPlayed("Tally bounce"), 0);
-  EXPECT_EQ(timesPlayed("tally silent"), 0) << "an entry without a clip plays nothing";
-  EXPECT_EQ(timesPlayed("tally nothing"), 0);
+  EXPECT_EQ(timesPlayed(runtime, "tally bounce"), 2) << "counted by name";
+  EXPECT_EQ(timesPlayed(runtime, "Tally bounce"), 0);
+  EXPECT_EQ(timesPlayed(runtime, "tally silent"), 0) << "an entry without a clip plays nothing";
+  EXPECT_EQ(timesPlayed(runtime, "tally nothing"), 0);
 
   registry.object().setActive(false);
   registry.Play("tally bounce");
-  EXPECT_EQ(timesPlayed("tally bounce"), 2) << "a switched-off registry is not heard";
+  EXPECT_EQ(timesPlayed(runtime, "tally bounce"), 2) << "a switched-off registry is not heard";
   AudioManager::instance = {};
+}
+
+// The counts are those of one run: a game started after another hears nothing of the first's.
+TEST(SoundRegistryTally, ARunStartsWithNothingPlayed) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "first run" : "second run");
+    Runtime runtime;
+    AudioManager& registry = startedRegistry(runtime);
+    EXPECT_EQ(timesPlayed(runtime, "tally bounce"), 0);
+    registry.Play("tally bounce");
+    EXPECT_EQ(timesPlayed(runtime, "tally bounce"), 1);
+    AudioManager::instance = {};
+  }
 }
 
 }  // namespace

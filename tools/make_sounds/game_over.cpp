@@ -8,16 +8,8 @@
 namespace make_sounds {
 namespace {
 
-// Harmonics fade out over the last fifth below the cut-off, so none pops in or out as the pitch
-// moves.
-double saw(double phase, double hz, double cutoffHz) {
-  double value = 0.0;
-  for (int k = 1; k * hz < cutoffHz; ++k) {
-    const double weight = 1.0 - ramp((k * hz - 0.8 * cutoffHz) / (0.2 * cutoffHz));
-    value += weight * std::sin(k * phase) / std::pow(k, 1.3);
-  }
-  return value;
-}
+// A saw, every harmonic, fading over the last fifth below the cut-off.
+constexpr Harmonics kSaw{1, 1.3, 0.8, 0.2};
 
 }  // namespace
 
@@ -39,7 +31,8 @@ Sound makeGameOver() {
     phaseA = std::fmod(phaseA + kTwoPi * hz / rate, kTwoPi);
     phaseB = std::fmod(phaseB + kTwoPi * hz * 1.008 / rate, kTwoPi);
     const double envelope = ramp(t / 0.015) * ramp((seconds - t) / 0.3) * (1.0 - 0.25 * t / seconds);
-    sound.samples[i] = static_cast<float>(envelope * (saw(phaseA, hz, 3000.0) + saw(phaseB, hz * 1.008, 3000.0)));
+    sound.samples[i] = static_cast<float>(
+        envelope * (harmonicTone(phaseA, hz, 3000.0, kSaw) + harmonicTone(phaseB, hz * 1.008, 3000.0, kSaw)));
   }
   return sound;
 }

@@ -33,6 +33,15 @@ double ramp(double x) {
   return 0.5 - 0.5 * std::cos(kPi * x);
 }
 
+double harmonicTone(double phase, double hz, double cutoffHz, const Harmonics& harmonics) {
+  double value = 0.0;
+  for (int k = 1; k * hz < cutoffHz; k += harmonics.step) {
+    const double weight = 1.0 - ramp((k * hz - harmonics.fadeStart * cutoffHz) / (harmonics.fadeWidth * cutoffHz));
+    value += weight * std::sin(k * phase) / std::pow(k, harmonics.rolloff);
+  }
+  return value;
+}
+
 double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 void mixInto(std::vector<float>& target, const std::vector<float>& source, std::size_t start) {

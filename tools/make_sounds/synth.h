@@ -35,6 +35,19 @@ class StateVariableFilter {
 // Raised-cosine ramp: 0 at x <= 0, 1 at x >= 1, smooth in between.
 double ramp(double x);
 
+// Which harmonics make a band-limited tone and how loud: k = 1, 1 + step, 1 + 2 step ... below the
+// cut-off, each 1 / k^rolloff loud; those above fadeStart x cut-off thin out over fadeWidth x
+// cut-off, so that none pops in or out as the pitch moves.
+struct Harmonics {
+  int step = 1;
+  double rolloff = 1.0;
+  double fadeStart = 0.8;
+  double fadeWidth = 0.2;
+};
+
+// One sample of such a tone at `phase` (radians) of its fundamental `hz`.
+double harmonicTone(double phase, double hz, double cutoffHz, const Harmonics& harmonics);
+
 // Frequency of a note, MIDI numbering (69 = A4 = 440 Hz).
 double noteHz(int midi);
 

@@ -8,15 +8,9 @@
 namespace make_sounds {
 namespace {
 
-// Odd harmonics below the cut-off, thinning towards it, so the tone buzzes without aliasing.
-double hollow(double phase, double hz, double cutoffHz) {
-  double value = 0.0;
-  for (int k = 1; k * hz < cutoffHz; k += 2) {
-    const double weight = 1.0 - ramp((k * hz - 0.7 * cutoffHz) / (0.3 * cutoffHz));
-    value += weight * std::sin(k * phase) / k;
-  }
-  return value;
-}
+// Odd harmonics only, thinning over the last three tenths below the cut-off: a tone that buzzes
+// without aliasing.
+constexpr Harmonics kHollow{2, 1.0, 0.7, 0.3};
 
 }  // namespace
 
@@ -32,7 +26,8 @@ Sound makeTimeUp() {
     const double t = static_cast<double>(i) / rate;
     const double pulse = 1.0 - 0.18 * (0.5 + 0.5 * std::sin(kTwoPi * 7.0 * t));
     const double envelope = ramp(t / 0.02) * ramp((seconds - t) / 0.25) * pulse;
-    const double value = hollow(kTwoPi * low * t, low, 2800.0) + 0.8 * hollow(kTwoPi * high * t, high, 2800.0);
+    const double value = harmonicTone(kTwoPi * low * t, low, 2800.0, kHollow) +
+                         0.8 * harmonicTone(kTwoPi * high * t, high, 2800.0, kHollow);
     sound.samples[i] = static_cast<float>(envelope * value);
   }
   return sound;

@@ -11,6 +11,8 @@ float dither() {
   h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
   return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
 }
+// The colour with its alpha multiplied in, as the blending of sprites and the UI takes it.
+vec4 premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 )";
 
 const char* const kMeshVertex = R"(
@@ -178,7 +180,7 @@ void main() {
     float d = length(vUv * 2.0 - 1.0);
     color.a *= 1.0 - smoothstep(0.35, 1.0, d);
   }
-  fragColor = vec4(color.rgb * color.a, color.a);
+  fragColor = premultiplied(color);
 }
 )";
 
@@ -219,8 +221,7 @@ void main() {
   vec2 q = abs(vLocal) - vShape.xy + radius;
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
   float edge = max(vShape.w, uPixel);
-  float a = vColor.a * (1.0 - smoothstep(-edge * 0.5, edge * 0.5, d));
-  fragColor = vec4(vColor.rgb * a, a);
+  fragColor = premultiplied(vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-edge * 0.5, edge * 0.5, d))));
 }
 )";
 
@@ -231,7 +232,7 @@ uniform sampler2D uPicture;
 out vec4 fragColor;
 void main() {
   vec4 color = vColor * texture(uPicture, vUv);
-  fragColor = vec4(color.rgb * color.a, color.a);
+  fragColor = premultiplied(color);
 }
 )";
 

@@ -4,7 +4,8 @@ namespace engine::gl::shaders {
 
 // GLSL bodies without their version line; the program helper adds the line for desktop GL 3.3
 // core or GLES 3.0, which share this dialect.
-// Functions every fragment shader may call (the dither), set before each fragment body.
+// Functions every fragment shader may call (the dither, the premultiplied colour), set before
+// each fragment body.
 extern const char* const kFragmentCommon;
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
