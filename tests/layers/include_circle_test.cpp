@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/layers/source_includes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using layers_testing::includesOf;
 
 // "helix/ring" for helix/ring.h and helix/ring.cpp.
 std::string withoutExtension(const std::string& path) { return fs::path(path).replace_extension().generic_string(); }
@@ -55,21 +58,6 @@ const std::set<Pair> kCallsBothWays = {
     {"helix/game_manager3", "helix/helix_manager"},
     {"helix/game_manager3", "shell/game_manager"},
 };
-
-std::vector<std::string> includesOf(const fs::path& file) {
-  std::vector<std::string> out;
-  std::ifstream in(file);
-  std::string line;
-  const std::string directive = "#include \"";
-  while (std::getline(in, line)) {
-    const auto start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line.compare(start, directive.size(), directive) != 0) continue;
-    const auto begin = start + directive.size();
-    const auto end = line.find('"', begin);
-    if (end != std::string::npos) out.push_back(line.substr(begin, end - begin));
-  }
-  return out;
-}
 
 TEST(IncludeCircles, NoTwoFilesOfTheGameIncludeEachOther) {
   const fs::path root(RINGFALL_SOURCE_DIR);

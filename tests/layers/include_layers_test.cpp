@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "tests/layers/link_graph.h"
+#include "tests/layers/source_includes.h"
 #include "tests/support/notes_table.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using layers_testing::includesOf;
 
 bool isPlatform(const std::string& folder) { return folder.rfind("platform/", 0) == 0; }
 bool isEntry(const std::string& folder) { return folder == "app" || folder.rfind("app/", 0) == 0; }
@@ -153,21 +155,6 @@ TEST(IncludeLayers, TheNotesShowTheLinkGraph) {
   EXPECT_EQ(testing_support::notesTable("## The layers"), rows)
       << "the table of \"## The layers\" in docs/architecture.md should read:\n"
       << testing_support::asMarkdown(rows);
-}
-
-std::vector<std::string> includesOf(const fs::path& file) {
-  std::vector<std::string> out;
-  std::ifstream in(file);
-  std::string line;
-  const std::string directive = "#include \"";
-  while (std::getline(in, line)) {
-    const auto start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line.compare(start, directive.size(), directive) != 0) continue;
-    const auto begin = start + directive.size();
-    const auto end = line.find('"', begin);
-    if (end != std::string::npos) out.push_back(line.substr(begin, end - begin));
-  }
-  return out;
 }
 
 TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheGraph) {
