@@ -166,7 +166,7 @@ TEST(LanguageRestart, TwoConfirmedChoicesLeaveOneLauncherAndOneRelaunch) {
   const auto found = summaries(readAll(out));
   ASSERT_FALSE(found.empty()) << readAll(err);
   EXPECT_EQ(found[0]["prefs"]["LanguageStats"], 2);
-  EXPECT_EQ(found.size(), 2u) << "the first game and one relaunch";
+  EXPECT_EQ(found.size(), 2u) << "the first game and one relaunch\n" << readAll(err);
   EXPECT_EQ(found.back()["language"], "ja");
   EXPECT_NE(readAll(err).find("gives way"), std::string::npos) << readAll(err);
 }

@@ -75,8 +75,12 @@ std::vector<pid_t> processesWith(const std::vector<std::string>& arguments) {
 }
 
 bool waitUntilNoneWith(const std::string& argument, std::chrono::seconds limit) {
+  // A process in the middle of exec shows an empty command line for a moment, so a launcher
+  // that is starting the game can seem gone: none must be seen for a while in a row.
+  constexpr int kQuietChecks = 10;
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!processesWith({argument}).empty()) {
+  for (int quiet = 0; quiet < kQuietChecks;) {
+    quiet = processesWith({argument}).empty() ? quiet + 1 : 0;
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -18,7 +18,8 @@ int waitForExit(pid_t process);
 
 // The processes whose command line holds every one of `arguments`, as /proc shows them now.
 std::vector<pid_t> processesWith(const std::vector<std::string>& arguments);
-// Waits until no process's command line holds `argument`; false when `limit` ran out first.
+// Waits until no process's command line holds `argument` (none seen for 0.2 s in a row); false
+// when `limit` ran out first.
 bool waitUntilNoneWith(const std::string& argument, std::chrono::seconds limit);
 
 // Kills, at the end of a test, the processes a run left behind: those whose command line holds
