@@ -12,14 +12,16 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The same suite under the address and undefined-behaviour sanitizers. A failed test runs once
-# more: LeakSanitizer's own tracer now and then crashes while it stops the GL driver's threads at
-# a process's exit ("Tracer caught signal 11"), which says nothing of the game; a fault that
-# shows every time still fails.
+# The same suite under the address and undefined-behaviour sanitizers. LeakSanitizer stops every
+# thread of a process at its exit, and its tracer now and then crashes on the GL driver's threads
+# ("Tracer caught signal 11"), which says nothing of the game: the software rasteriser runs here
+# without its worker threads and shader-cache thread (the pictures are the same), and a failed
+# test runs once more; a fault that shows every time still fails.
 test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DRINGFALL_SANITIZE=ON -DRINGFALL_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	cd $(ASAN_DIR) && ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true \
+	  ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
 
