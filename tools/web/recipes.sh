@@ -1,0 +1,77 @@
+# How each library is configured for the browser. Sourced by build_libraries.sh, which sets
+# PREFIX (the install folder), JOBS, and runs each function inside the library's unpacked tree.
+# Every build is static (there is no dynamic loader in the page) and nothing is downloaded.
+
+web_cmake() {
+  emcmake cmake -S . -B web-build -G "Unix Makefiles" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    -DCMAKE_PREFIX_PATH="$PREFIX" \
+    -DBUILD_SHARED_LIBS=OFF \
+    "$@"
+  cmake --build web-build -j "$JOBS"
+  cmake --install web-build
+}
+
+web_configure() {
+  emconfigure ./configure --prefix="$PREFIX" --host=wasm32-unknown-emscripten \
+    --disable-shared --enable-static "$@"
+  emmake make -j "$JOBS"
+  emmake make install
+}
+
+build_zlib() {
+  # zlib's own configure knows no --host; emconfigure's CC is enough for it.
+  emconfigure ./configure --prefix="$PREFIX" --static
+  emmake make -j "$JOBS" libz.a
+  emmake make install
+}
+
+build_freetype() {
+  # Only zlib below it: HarfBuzz sits above FreeType here, and PNG glyphs or WOFF2 fonts
+  # are not what the game ships.
+  web_cmake -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON
+}
+
+build_harfbuzz() {
+  web_cmake -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
+    -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF
+}
+
+build_fribidi() {
+  web_configure --disable-docs
+}
+
+build_box2d() {
+  web_cmake -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF
+}
+
+build_bullet() {
+  # Single precision, as the desktop's libbullet-dev: the game's headers and these libraries
+  # must agree on btScalar.
+  web_cmake -DUSE_DOUBLE_PRECISION=OFF -DINSTALL_LIBS=ON \
+    -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
+    -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF -DBUILD_OPENGL3_DEMOS=OFF -DUSE_GLUT=OFF \
+    -DUSE_GRAPHICAL_BENCHMARK=OFF
+}
+
+build_sdl2() {
+  web_cmake -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+
+build_libdatrie() {
+  web_configure --disable-doxygen-doc
+}
+
+build_libthai() {
+  # The word dictionary is architecture-free data, made by trietool on the build machine and
+  # shipped by libthai-data; the browser build bundles that file instead of running trietool.
+  web_configure --disable-dict --disable-doxygen-doc
+  install -D -m 644 /usr/share/libthai/thbrk.tri "$PREFIX/share/libthai/thbrk.tri"
+}
+
+build_raqm() {
+  web_configure --disable-gtk-doc
+}
