@@ -35,14 +35,20 @@ libraries=(
   "raqm      raqm      libraqm-dev"
 )
 
-check_tools() {
-  local tool
-  for tool in emcc emcmake emconfigure emmake cmake apt-get dpkg-source; do
-    command -v "$tool" >/dev/null || {
-      echo "$tool is missing: apt-get install emscripten cmake dpkg-dev" >&2
-      exit 1
-    }
+# The browser's compiler, the unpacker of source packages, and config.sub/config.guess new enough
+# to know the emscripten system; installed when missing.
+tool_packages=(emscripten cmake make dpkg-dev autotools-dev)
+
+install_tools() {
+  local p missing=() sudo=""
+  for p in "${tool_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # The browser's toolchain, set up the same way for every library.
@@ -66,7 +72,7 @@ wanted() {
 
 # build_one NAME SOURCE PACKAGE: fetch, build in a fresh copy of the tree, stamp.
 build_one() {
-  local name="$1" source_name="$2" package="$3" version stamp log start seconds
+  local name="$1" source_name="$2" package="$3" version stamp log start seconds status
   version="$(debian_version "$source_name" "$package")"
   stamp="$out/stamps/$name"
   if [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
@@ -76,27 +82,30 @@ build_one() {
   log="$out/logs/$name.log"
   echo "$name $version: building (log: $log)"
   start=$SECONDS
-  if (
+  # A plain subshell, not an if's condition, so that errexit holds inside the recipe.
+  set +e
+  (
     set -euo pipefail
     fetch_source "$source_name" "$version" "$out/sources/$source_name"
     rm -rf "$out/work/$name" && mkdir -p "$out/work"
     cp -a "$out/sources/$source_name/tree" "$out/work/$name"
     cd "$out/work/$name"
     "build_$name"
-  ) >"$log" 2>&1; then
-    seconds=$((SECONDS - start))
-    echo "$version" >"$stamp"
-    printf '%s\t%s\t%ss\tbuilt\n' "$name" "$version" "$seconds" | tee -a "$out/libraries.tsv"
-  else
-    seconds=$((SECONDS - start))
+  ) >"$log" 2>&1
+  status=$?
+  set -e
+  seconds=$((SECONDS - start))
+  if [ $status -ne 0 ]; then
     printf '%s\t%s\t%ss\tFAILED\n' "$name" "$version" "$seconds" | tee -a "$out/libraries.tsv"
     tail -n 20 "$log" >&2
     return 1
   fi
+  echo "$version" >"$stamp"
+  printf '%s\t%s\t%ss\tbuilt\n' "$name" "$version" "$seconds" | tee -a "$out/libraries.tsv"
 }
 
 main() {
-  check_tools
+  install_tools
   bash "$here/deb_src_entry.sh"
   toolchain_environment
   mkdir -p "$PREFIX" "$out/stamps" "$out/logs" "$out/sources"

@@ -14,9 +14,23 @@ web_cmake() {
   cmake --install web-build
 }
 
-web_configure() {
+# Debian's own builds refresh config.sub and config.guess the same way: the ones in older
+# tarballs reject the wasm32-unknown-emscripten host.
+refresh_config_scripts() {
+  local f
+  find . -name config.sub -o -name config.guess | while read -r f; do
+    cp "/usr/share/misc/$(basename "$f")" "$f"
+  done
+}
+
+web_configure_only() {
+  refresh_config_scripts
   emconfigure ./configure --prefix="$PREFIX" --host=wasm32-unknown-emscripten \
     --disable-shared --enable-static "$@"
+}
+
+web_configure() {
+  web_configure_only "$@"
   emmake make -j "$JOBS"
   emmake make install
 }
@@ -38,6 +52,9 @@ build_freetype() {
 build_harfbuzz() {
   web_cmake -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
     -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF
+  # CMake finds Emscripten's pthread stubs and writes -pthread into the static link line; on
+  # emcc that flag turns on shared memory, which objects built without atomics refuse.
+  sed -i 's/[[:space:]]*-pthread//' "$PREFIX/lib/pkgconfig/harfbuzz.pc"
 }
 
 build_fribidi() {
@@ -73,5 +90,11 @@ build_libthai() {
 }
 
 build_raqm() {
-  web_configure --disable-gtk-doc
+  # 0.7.0 builds with -Werror, and clang (unlike Debian's gcc) flags its Myanmar test that
+  # compares with || where && was meant; the desktop runs the same code, so it stays as it is.
+  web_configure_only --disable-gtk-doc --disable-Werror
+  # Debian's patches touch only tests/Makefile.am, which would make the tests folder call for
+  # automake; the library and its .pc are all the browser needs.
+  emmake make -C src -j "$JOBS" install
+  emmake make install-pkgconfigDATA
 }
