@@ -6,7 +6,8 @@
 #   tools/web/build_libraries.sh            every library, in order
 #   tools/web/build_libraries.sh zlib sdl2  only those named (their order still holds)
 #
-# Logs go to build-web/logs/NAME.log; build-web/libraries.tsv records, for each library built
+# With no names given, a last step links them all into tools/web/check/link_check.cpp and runs
+# it under node. Logs go to build-web/logs/NAME.log; build-web/libraries.tsv records, for each library built
 # or tried, its Debian version, the seconds it took and whether it built.
 set -euo pipefail
 
@@ -104,7 +105,23 @@ build_one() {
   printf '%s\t%s\t%ss\tbuilt\n' "$name" "$version" "$seconds" | tee -a "$out/libraries.tsv"
 }
 
+# A name that is not a library would otherwise build nothing and report success.
+check_names() {
+  local w entry known
+  for w in "$@"; do
+    known=0
+    for entry in "${libraries[@]}"; do
+      [ "${entry%% *}" = "$w" ] && known=1
+    done
+    [ $known -eq 1 ] || {
+      echo "no library named $w; the libraries are: $(printf '%s ' "${libraries[@]%% *}")" >&2
+      exit 2
+    }
+  done
+}
+
 main() {
+  check_names "$@"
   install_tools
   bash "$here/deb_src_entry.sh"
   toolchain_environment
@@ -120,6 +137,10 @@ main() {
     exit 1
   fi
   echo "libraries for the browser are in $PREFIX"
+  if [ $# -eq 0 ]; then
+    echo "linking them into one program and running it under node:"
+    bash "$here/check/run_link_check.sh" "$PREFIX" "$out/check"
+  fi
 }
 
 main "$@"

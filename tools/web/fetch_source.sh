@@ -19,9 +19,9 @@ debian_version() {
 
 # Checks every file the .dsc lists and that is here against its SHA-256; prints the missing ones.
 check_dsc_files() {
-  local dsc="$1" dir sum size file missing=()
+  local dsc="$1" dir sum file missing=()
   dir="$(dirname "$dsc")"
-  while read -r sum size file; do
+  while read -r sum _ file; do
     if [ ! -e "$dir/$file" ]; then
       missing+=("$file")
     elif ! echo "$sum  $dir/$file" | sha256sum --quiet -c -; then
@@ -51,7 +51,10 @@ fetch_source() {
   *) echo "missing from $name's source: $missing" >&2 && return 1 ;;
   esac
   echo "$name: the archive has no Debian part ($missing); building the checked upstream tarball as it is"
-  orig="$(ls "$dest"/"${name}_"*.orig.tar.* | grep -v '\.asc$' | head -n 1)"
+  for orig in "$dest/${name}_"*.orig.tar.*; do
+    case "$orig" in *.asc) continue ;; esac
+    break
+  done
   mkdir -p "$dest/tree"
   tar -xf "$orig" -C "$dest/tree" --strip-components=1
 }
