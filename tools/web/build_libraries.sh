@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Builds the libraries the game links for the browser (WebAssembly) from Debian's own source
 # packages, of the versions the desktop build uses, into build-web/prefix: headers, static
 # archives and pkg-config files. A library whose stamp shows it built at that version is skipped.
@@ -7,8 +8,8 @@
 #   tools/web/build_libraries.sh zlib sdl2  only those named (their order still holds)
 #
 # With no names given, a last step links them all into tools/web/check/link_check.cpp and runs
-# it under node. Logs go to build-web/logs/NAME.log; build-web/libraries.tsv records, for each library built
-# or tried, its Debian version, the seconds it took and whether it built.
+# it under node. Logs go to build-web/logs/NAME.log; build-web/libraries.tsv records, for each
+# library built or tried, its Debian version, the seconds it took and whether it built.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,9 +18,7 @@ out="${WEB_BUILD_DIR:-$root/build-web}"
 export PREFIX="$out/prefix"
 export JOBS="${JOBS:-$(nproc)}"
 
-# shellcheck source=fetch_source.sh
 source "$here/fetch_source.sh"
-# shellcheck source=recipes.sh
 source "$here/recipes.sh"
 
 # library  Debian source package  installed package that fixes the version
@@ -36,9 +35,9 @@ libraries=(
   "raqm      raqm      libraqm-dev"
 )
 
-# The browser's compiler, the unpacker of source packages, and config.sub/config.guess new enough
-# to know the emscripten system; installed when missing.
-tool_packages=(emscripten cmake make dpkg-dev autotools-dev)
+# The browser's compiler, the unpacker of source packages, config.sub/config.guess new enough
+# to know the emscripten system, and libthai's prebuilt dictionary; installed when missing.
+tool_packages=(emscripten cmake make pkg-config dpkg-dev autotools-dev libthai-data)
 
 install_tools() {
   local p missing=() sudo=""

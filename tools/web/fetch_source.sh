@@ -32,7 +32,8 @@ check_dsc_files() {
   printf '%s\n' "${missing[@]}"
 }
 
-# fetch_source SOURCE_NAME VERSION DEST: leaves the unpacked tree in DEST/tree.
+# fetch_source SOURCE_NAME VERSION DEST: leaves the unpacked tree in DEST/tree, which appears
+# only once whole, so that an interrupted fetch is made again.
 fetch_source() {
   local name="$1" version="$2" dest="$3" upstream dsc missing orig
   [ -d "$dest/tree" ] && return 0
@@ -43,7 +44,8 @@ fetch_source() {
   [ -e "$dsc" ] || { echo "apt-get source served no $name $version" >&2; return 1; }
   missing="$(check_dsc_files "$dsc")" || return 1
   if [ -z "$missing" ]; then
-    dpkg-source -x "$dsc" "$dest/tree" >/dev/null
+    dpkg-source -x "$dsc" "$dest/tree.partial" >/dev/null
+    mv "$dest/tree.partial" "$dest/tree"
     return 0
   fi
   case "$missing" in
@@ -55,6 +57,7 @@ fetch_source() {
     case "$orig" in *.asc) continue ;; esac
     break
   done
-  mkdir -p "$dest/tree"
-  tar -xf "$orig" -C "$dest/tree" --strip-components=1
+  mkdir -p "$dest/tree.partial"
+  tar -xf "$orig" -C "$dest/tree.partial" --strip-components=1
+  mv "$dest/tree.partial" "$dest/tree"
 }
