@@ -55,9 +55,10 @@ install_tools() {
 toolchain_environment() {
   # emcc's JavaScript optimizer needs Debian's acorn, which a node not from Debian does not find.
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-  # pkg-config under emconfigure/emcmake looks in Emscripten's sysroot, then here; never at the
-  # desktop's .pc files.
+  # pkg-config never looks at the desktop's .pc files: emconfigure points it at Emscripten's
+  # sysroot and EM_PKG_CONFIG_PATH; emcmake leaves the environment alone, hence the LIBDIR.
   export EM_PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig:$PREFIX/share/pkgconfig"
+  export PKG_CONFIG_LIBDIR="$EM_PKG_CONFIG_PATH"
   export CFLAGS="-O2" CXXFLAGS="-O2"
 }
 
