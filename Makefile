@@ -39,6 +39,12 @@ phone-check: deps
 	cmake --build --preset phone-check -j $(JOBS)
 	ctest --preset phone-check -j $(JOBS)
 
+# The libraries of the browser build, from Debian's source packages, into build-web/prefix
+# (docs/web.md). Not part of `test`: a clean build takes minutes and needs emscripten.
+.PHONY: web-libs
+web-libs:
+	JOBS=$(JOBS) bash tools/web/build_libraries.sh
+
 # The soak of the saved stores and the bots (minutes, not part of test): 1,000 kills during store
 # writes, every truncation and 300 bit flips of each store, then 100 tower levels and both
 # side-mode bots on the sanitized build. SOAK_ARGS adds options of ringfall_soak (--help).
