@@ -63,7 +63,7 @@ TEST(GameServicesRun, APlayerSignsOutAndInLooksAtTheAchievementsSharesAndReadsTh
     EXPECT_EQ(summary["panels"], nlohmann::json::array());
     EXPECT_EQ(summary["achievements"].size(), 5u);
     for (const auto& [id, unlocked] : summary["achievements"].items()) EXPECT_EQ(unlocked, false) << id;
-    EXPECT_EQ(summary["opened_urls"], nlohmann::json::array({"https://ringfall-game.com/privacy.html"}));
+    EXPECT_EQ(summary["opened_urls"], nlohmann::json::array({"https://ringfall.example/privacy.html"}));
     const std::string shared = std::string(kDeveloperPage) + "&showAllReviews=true";
     const auto calls = summary["bridge_calls"].get<std::vector<std::string>>();
     const auto called = [&](const std::string& call) {
@@ -82,7 +82,7 @@ TEST(GameServicesRun, APlayerSignsOutAndInLooksAtTheAchievementsSharesAndReadsTh
     std::size_t at = 0;
     for (const char* line :
          {"games: signed in", "games: signed out", "games: signed in", "games: showing achievements",
-          "games: closed achievements", "개인정보취급방침", "open url https://ringfall-game.com/privacy.html"}) {
+          "games: closed achievements", "개인정보취급방침", "open url https://ringfall.example/privacy.html"}) {
       at = run.err.find(line, at);
       ASSERT_NE(at, std::string::npos) << line << "\n" << run.err;
       ++at;

@@ -16,7 +16,7 @@ TEST(OutsideLinks, TheAddressesHaveTheirForms) {
     const char* form;
   };
   const Case cases[] = {
-      {outside_links::kSocialPage, R"(https://www\.facebook\.com/[A-Za-z0-9.]+)"},
+      {outside_links::kSocialPage, R"(https://[a-z0-9.-]+/[A-Za-z0-9.]+)"},
       {outside_links::kPrivacyPolicy, R"(https://[a-z0-9.-]+/privacy\.html)"},
       {outside_links::kTermsOfService, R"(https://[a-z0-9.-]+/terms\.html)"},
       {outside_links::kDeveloperPage, R"(https://[a-z0-9.-]+/store/apps/dev\?id=[1-9][0-9]{18})"},
