@@ -1,25 +1,13 @@
 #include "tests/looks/drawn_picture.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 
 #include "tests/support/game_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace looks {
-
-glm::vec3 Picture::at(glm::vec2 canvas) const {
-  const int x = std::clamp(static_cast<int>(canvas.x), 0, width - 1);
-  const int y = std::clamp(height - 1 - static_cast<int>(canvas.y), 0, height - 1);
-  const std::size_t i =
-      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-  return glm::vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
-}
 
 Picture shoot(const std::string& options, const std::string& script) {
   testing_support::TempDir dir;
@@ -30,21 +18,12 @@ Picture shoot(const std::string& options, const std::string& script) {
     std::ofstream(scriptPath) << script;
     args += " --input " + scriptPath;
   }
-  Picture picture;
   const testing_support::GameRun run = testing_support::runGame(args);
   if (run.status != 0) {
     ADD_FAILURE() << "ringfall " << args << " exited with " << run.status << ":\n" << run.err;
-    return picture;
+    return {};
   }
-  int channels = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-  if (!data) return picture;
-  picture.rgba.assign(data,
-                      data + static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
-  stbi_image_free(data);
-  return picture;
+  return testing_support::readPicture(path);
 }
-
-float lightness(glm::vec3 c) { return glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f)); }
 
 }  // namespace looks

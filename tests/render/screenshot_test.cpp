@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -23,37 +20,16 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/widgets.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using engine::Object;
 
-struct Png {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-  // Canvas coordinates: origin bottom left.
-  glm::vec3 at(glm::vec2 canvas) const {
-    const int x = std::clamp(static_cast<int>(canvas.x), 0, width - 1);
-    const int y = std::clamp(height - 1 - static_cast<int>(canvas.y), 0, height - 1);
-    const std::size_t i =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    return glm::vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
-  }
-};
-
-Png readPng(const std::string& path) {
-  Png png;
-  int channels = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
-  if (!data) return png;
-  png.rgba.assign(data, data + static_cast<std::size_t>(png.width) * static_cast<std::size_t>(png.height) * 4);
-  stbi_image_free(data);
-  return png;
-}
-
-float lightness(glm::vec3 c) { return glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f)); }
+using Png = testing_support::Picture;
+using testing_support::lightness;
+Png readPng(const std::string& path) { return testing_support::readPicture(path); }
 
 // A small tower: a pole, one ring of blue safe slices with two dark hazard slices at the front,
 // a white ball above the ring in front of the pole, and a label at the top of the canvas.
