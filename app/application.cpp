@@ -10,7 +10,6 @@
 #include <random>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "app/recorded_options.h"
 #include "app/relaunch_command.h"
@@ -38,6 +37,7 @@
 #include "platform/bridge/launch_command.h"
 #include "platform/bridge/process_launcher.h"
 #include "platform/bridge/simulated_android.h"
+#include "platform/core/background_task.h"
 #include "platform/core/log.h"
 #include "platform/core/process_clock.h"
 #include "platform/core/runtime.h"
@@ -87,34 +87,51 @@ Application::~Application() {
 }
 
 int Application::run() {
-  if (!setUp()) return windowFailed_ ? 1 : 2;
-  int status = 0;
-  nlohmann::json extra = nlohmann::json::object();
+  if (!start()) return startStatus();
   if (window_) {
-    runWindowed();
-    if (firstFrameMs_) extra["first_frame_ms"] = *firstFrameMs_;
-    extra["renderer"] = window_->description();
-    const engine::FrameCostTally& costs = window_->frameCosts();
-    if (costs.count() > 0) extra["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
-    // A window that would show the same frame again keeps showing the last one.
-    if (!options_.screenshot) extra["frames_kept"] = window_->framesKept();
-    if (options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
+    while (frame()) window_->pace();
   } else if (options_.scenario) {
     const scenario::Timing timing =
         scenario::runBounceTurn(*runtime_, options_.frames.value_or(kDefaultHeadlessFrames), kHeadlessFrameTime);
     framesRun_ = timing.frames;
-    extra["wall_s"] = timing.wallSeconds;
-    extra["us_per_frame"] = timing.frames > 0 ? timing.wallSeconds * 1e6 / static_cast<double>(timing.frames) : 0.0;
+    extra_["wall_s"] = timing.wallSeconds;
+    extra_["us_per_frame"] = timing.frames > 0 ? timing.wallSeconds * 1e6 / static_cast<double>(timing.frames) : 0.0;
   } else {
     runHeadless();
   }
-  // A windowed run of a set number of frames is a measured one: it reports like the others.
-  if (options_.headless || options_.screenshot || (window_ && options_.frames)) {
-    nlohmann::json summary = summarize(*runtime_, framesRun_);
-    summary.update(extra);
-    if (nullRenderer_) summary["drawn"] = drawnReport(nullRenderer_->counts());
-    std::cout << summary.dump() << std::endl;
+  return finish();
+}
+
+bool Application::start() {
+  if (!setUp()) return false;
+  if (window_) beginWindowed();
+  return true;
+}
+
+int Application::startStatus() const { return windowFailed_ ? 1 : 2; }
+
+nlohmann::json Application::summary() const {
+  nlohmann::json summary = summarize(*runtime_, framesRun_);
+  summary.update(extra_);
+  if (window_) {
+    if (firstFrameMs_) summary["first_frame_ms"] = *firstFrameMs_;
+    summary["renderer"] = window_->description();
+    const engine::FrameCostTally& costs = window_->frameCosts();
+    if (costs.count() > 0)
+      summary["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
+    // A window that would show the same frame again keeps showing the last one.
+    if (!options_.screenshot) summary["frames_kept"] = window_->framesKept();
   }
+  if (nullRenderer_) summary["drawn"] = drawnReport(nullRenderer_->counts());
+  return summary;
+}
+
+int Application::finish() {
+  int status = 0;
+  if (window_ && options_.screenshot && !window_->saveScreenshot(*options_.screenshot)) status = 1;
+  // A windowed run of a set number of frames is a measured one: it reports like the others.
+  if (options_.headless || options_.screenshot || (window_ && options_.frames))
+    std::cout << summary().dump() << std::endl;
   reportReplay();
   finishRecording();
   shutDown();
@@ -153,10 +170,10 @@ bool Application::setUp() {
   if (script_ && !prepareReplay()) return false;
   if (options_.record && !openRecording()) return false;
 
-  // fontconfig starts and the Latin faces open, and the text tables are read, on worker threads
-  // while the window is made here.
+  // The font service starts and the Latin faces open, and the text tables are read, beside the
+  // making of the window here.
   engine::text::FontWarmUp fonts;
-  std::jthread tables(text_tables::readGameTables);
+  engine::BackgroundTask tables(text_tables::readGameTables);
   runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& runtime = *runtime_;
   registerScenes(runtime.scenes());
@@ -233,7 +250,7 @@ bool Application::setUp() {
   engine::LocalGameServices::install(runtime,
                                      {options_.signIn, options_.signInDelay, dataDir, /*userName=*/std::nullopt});
   fonts.finish();
-  tables.join();
+  tables.wait();
   runtime.loadSceneNow(firstScene);
   return true;
 }
@@ -281,32 +298,33 @@ void Application::runHeadless() {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void Application::runWindowed() {
-  using Clock = std::chrono::steady_clock;
+void Application::beginWindowed() {
   // Screenshots step like headless runs, so the same options give the same picture.
-  const bool fixedStep = options_.screenshot.has_value();
+  fixedStep_ = options_.screenshot.has_value();
   // A recording shown (or photographed) ends where it did, in frames as long as it had.
   const std::optional<std::int64_t> recordedEnd = inputPlayer_ ? inputPlayer_->endFrame() : std::nullopt;
-  const std::int64_t frames = options_.frames.value_or(recordedEnd.value_or(fixedStep ? kDefaultScreenshotFrames : -1));
-  Clock::time_point last = Clock::now();
-  while ((frames < 0 || framesRun_ < frames) && !engine::app().quitRequested()) {
-    const Clock::time_point now = Clock::now();
-    float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-    if (fixedStep || framesRun_ == 0) dt = kHeadlessFrameTime;
-    if (inputPlayer_) dt = inputPlayer_->frameSeconds(dt);
-    last = now;
-    // A screenshot needs only its last frame drawn; the frames before it only move the game on.
-    if (fixedStep) window_->setDrawing(framesRun_ + 1 >= frames);
-    runtime_->runFrame(dt);
-    if (!firstFrameMs_ && window_->framesDrawn() > 0) {
-      window_->finish();
-      firstFrameMs_ = engine::msSinceProcessStart();
-      engine::log::info("first frame drawn " + std::to_string(std::lround(*firstFrameMs_)) +
-                        " ms after the process started");
-    }
-    ++framesRun_;
-    window_->pace();
+  windowedFrames_ = options_.frames.value_or(recordedEnd.value_or(fixedStep_ ? kDefaultScreenshotFrames : -1));
+  lastFrameAt_ = std::chrono::steady_clock::now();
+}
+
+bool Application::frame() {
+  if ((windowedFrames_ >= 0 && framesRun_ >= windowedFrames_) || engine::app().quitRequested()) return false;
+  const auto now = std::chrono::steady_clock::now();
+  float dt = std::min(std::chrono::duration<float>(now - lastFrameAt_).count(), kLongestFrame);
+  if (fixedStep_ || framesRun_ == 0) dt = kHeadlessFrameTime;
+  if (inputPlayer_) dt = inputPlayer_->frameSeconds(dt);
+  lastFrameAt_ = now;
+  // A screenshot needs only its last frame drawn; the frames before it only move the game on.
+  if (fixedStep_) window_->setDrawing(framesRun_ + 1 >= windowedFrames_);
+  runtime_->runFrame(dt);
+  if (!firstFrameMs_ && window_->framesDrawn() > 0) {
+    window_->finish();
+    firstFrameMs_ = engine::msSinceProcessStart();
+    engine::log::info("first frame drawn " + std::to_string(std::lround(*firstFrameMs_)) +
+                      " ms after the process started");
   }
+  ++framesRun_;
+  return true;
 }
 
 void Application::reportReplay() {

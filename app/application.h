@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/options.h"
 #include "harness/input_script/input_script.h"
@@ -33,8 +36,19 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Returns the process exit status.
+  // The whole run; returns the process exit status.
   int run();
+
+  // The same run a frame at a time, for a host that owns the loop (a browser page): start(),
+  // then frame() until it returns false, then finish() for the exit status. A failed start
+  // gives its status in startStatus().
+  bool start();
+  int startStatus() const;
+  bool frame();
+  int finish();
+  // The end-of-run summary as it stands now.
+  nlohmann::json summary() const;
+  bool windowed() const { return window_ != nullptr; }
 
  private:
   bool setUp();
@@ -42,7 +56,7 @@ class Application {
   bool openRecording();
   void setUpBridge(engine::AppServices& app);
   void runHeadless();
-  void runWindowed();
+  void beginWindowed();
   // The replay of a recording says whether it ended in the state the recording did.
   void reportReplay();
   void finishRecording();
@@ -69,4 +83,10 @@ class Application {
   // From the start of the process to the end of the first frame drawn (a screenshot's only one).
   std::optional<double> firstFrameMs_;
   std::int64_t framesRun_ = 0;
+  // The windowed loop's state between frames.
+  bool fixedStep_ = false;
+  std::int64_t windowedFrames_ = -1;
+  std::chrono::steady_clock::time_point lastFrameAt_;
+  // What the run adds to the summary besides the window's figures.
+  nlohmann::json extra_ = nlohmann::json::object();
 };

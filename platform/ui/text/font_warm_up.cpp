@@ -5,16 +5,10 @@
 namespace engine::text {
 
 FontWarmUp::FontWarmUp()
-    : worker_([] {
+    : task_([] {
         FontCatalog& catalog = FontCatalog::instance();
         catalog.face(FontFamily::Sans, false);
         catalog.face(FontFamily::Sans, true);
       }) {}
-
-FontWarmUp::~FontWarmUp() { finish(); }
-
-void FontWarmUp::finish() {
-  if (worker_.joinable()) worker_.join();
-}
 
 }  // namespace engine::text

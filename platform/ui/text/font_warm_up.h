@@ -1,23 +1,19 @@
 #pragma once
 
-#include <thread>
+#include "platform/core/background_task.h"
 
 namespace engine::text {
 
-// Starts fontconfig and opens the Latin faces on a worker thread, while the window and its GL
-// context are made on the caller's. Nothing else may use the font catalog until finish()
-// returns; the destructor finishes too.
+// Starts the font service and opens the Latin faces beside the caller, while the window and its
+// GL context are made. Nothing else may use the font catalog until finish() returns; the
+// destructor finishes too.
 class FontWarmUp {
  public:
   FontWarmUp();
-  ~FontWarmUp();
-  FontWarmUp(const FontWarmUp&) = delete;
-  FontWarmUp& operator=(const FontWarmUp&) = delete;
-
-  void finish();
+  void finish() { task_.wait(); }
 
  private:
-  std::thread worker_;
+  BackgroundTask task_;
 };
 
 }  // namespace engine::text
