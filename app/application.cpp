@@ -35,7 +35,9 @@
 #include "platform/app/sdl/sdl_outside_apps.h"
 #include "platform/audio/audio_output.h"
 #include "platform/bridge/launch_command.h"
+#if !defined(__EMSCRIPTEN__)
 #include "platform/bridge/process_launcher.h"
+#endif
 #include "platform/bridge/simulated_android.h"
 #include "platform/core/background_task.h"
 #include "platform/core/log.h"
@@ -117,8 +119,7 @@ nlohmann::json Application::summary() const {
     if (firstFrameMs_) summary["first_frame_ms"] = *firstFrameMs_;
     summary["renderer"] = window_->description();
     const engine::FrameCostTally& costs = window_->frameCosts();
-    if (costs.count() > 0)
-      summary["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
+    if (costs.count() > 0) summary["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
     // A window that would show the same frame again keeps showing the last one.
     if (!options_.screenshot) summary["frames_kept"] = window_->framesKept();
   }
@@ -215,7 +216,7 @@ bool Application::setUp() {
     window_->attach();
     // Pages and the clipboard go to the desktop only from a window a player sees.
     if (!offscreen) {
-      outsideApps_ = std::make_unique<engine::sdl::SdlOutsideApps>();
+      outsideApps_ = hostOutsideApps_ ? std::move(hostOutsideApps_) : std::make_unique<engine::sdl::SdlOutsideApps>();
       app.setOutsideApps(outsideApps_.get());
     }
   } else {
@@ -264,10 +265,15 @@ void Application::setUpBridge(engine::AppServices& app) {
   namespace bridge = engine::bridge;
   auto& android = runtime_->services().own(std::make_unique<bridge::SimulatedAndroid>(std::string(app.identifier())));
   runtime_->services().provide<bridge::Bridge>(&android);
+#if defined(__EMSCRIPTEN__)
+  // A page starts no process (and refuses the phone's platform before this); its alarm starts nothing.
+  android.setLauncher(std::make_unique<ReplayLauncher>());
+#else
   if (replaying_)
     android.setLauncher(std::make_unique<ReplayLauncher>());
   else
     android.setLauncher(std::make_unique<bridge::ProcessLauncher>(relaunchCommand(bridge::launchCommand())));
+#endif
   android.setProcessEndHandler([&app] { app.quit(); });
   if (const auto& failure = options_.bridgeFail) {
     if (failure->sequence == Options::BridgeFailure::Sequence::Share)

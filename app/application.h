@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "harness/input_script/input_script.h"
+#include "platform/app/outside_apps.h"
 
 namespace engine {
 class Runtime;
@@ -18,7 +19,6 @@ class AudioOutput;
 class UiInput;
 class NullRenderer;
 class AppServices;
-class OutsideApps;
 namespace sdl {
 class GameWindow;
 }
@@ -48,7 +48,9 @@ class Application {
   int finish();
   // The end-of-run summary as it stands now.
   nlohmann::json summary() const;
-  bool windowed() const { return window_ != nullptr; }
+  bool firstFrameDrawn() const { return firstFrameMs_.has_value(); }
+  // Outside applications of the host's own (a page's tabs and share sheet), in place of SDL's.
+  void useOutsideApps(std::unique_ptr<engine::OutsideApps> apps) { hostOutsideApps_ = std::move(apps); }
 
  private:
   bool setUp();
@@ -79,6 +81,7 @@ class Application {
   std::unique_ptr<engine::UiInput> uiInput_;
   std::unique_ptr<engine::NullRenderer> nullRenderer_;
   std::unique_ptr<engine::OutsideApps> outsideApps_;
+  std::unique_ptr<engine::OutsideApps> hostOutsideApps_;
   bool windowFailed_ = false;
   // From the start of the process to the end of the first frame drawn (a screenshot's only one).
   std::optional<double> firstFrameMs_;

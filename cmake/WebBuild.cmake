@@ -7,8 +7,10 @@ if(NOT EMSCRIPTEN)
 endif()
 
 set(RINGFALL_WEB_PREFIX "${CMAKE_SOURCE_DIR}/build-web/prefix" CACHE PATH "The browser's libraries")
-list(APPEND CMAKE_FIND_ROOT_PATH "${RINGFALL_WEB_PREFIX}")
-list(APPEND CMAKE_PREFIX_PATH "${RINGFALL_WEB_PREFIX}")
+# Before Emscripten's sysroot, whose package files for SDL2 and others would ask for its ports.
+list(PREPEND CMAKE_FIND_ROOT_PATH "${RINGFALL_WEB_PREFIX}")
+list(PREPEND CMAKE_PREFIX_PATH "${RINGFALL_WEB_PREFIX}")
+set(SDL2_DIR "${RINGFALL_WEB_PREFIX}/lib/cmake/SDL2" CACHE PATH "SDL2 of the browser's libraries" FORCE)
 set(ENV{PKG_CONFIG_LIBDIR} "${RINGFALL_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 

@@ -62,7 +62,6 @@ constexpr glm::vec4 kWoodTones[] = {
 constexpr glm::vec4 kCabinet{0.10f, 0.16f, 0.48f, 1.0f};
 constexpr glm::vec4 kNeonPink{1.0f, 0.25f, 0.62f, 1.0f};
 constexpr glm::vec4 kNeonYellow{1.0f, 0.86f, 0.25f, 1.0f};
-constexpr glm::vec4 kPadding{0.85f, 0.16f, 0.18f, 1.0f};
 constexpr glm::vec4 kAcrylic{0.10f, 0.16f, 0.28f, 0.10f};
 constexpr glm::vec4 kNeonCyan{0.35f, 0.95f, 1.0f, 0.55f};
 constexpr glm::vec4 kNet{0.70f, 0.72f, 0.80f, 1.0f};

@@ -73,6 +73,8 @@ void AndroidShare::Share() {
     shareThroughIntent(engine::bridge::current());
     return;
   }
-  engine::app().setClipboardText(body);
-  engine::log::info("share: no share sheet on this platform; the link is on the clipboard: " + body);
+  if (engine::app().shareText(subject, body))
+    engine::log::info("share: the link went to the system's share sheet: " + body);
+  else
+    engine::log::info("share: no share sheet on this platform; the link is on the clipboard: " + body);
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/float_text.h"
 #include "platform/render/canvas.h"
 
 namespace input_script {
@@ -64,9 +65,8 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
 }
 
 std::optional<float> coordinate(const std::string& text) {
-  float value = 0.0f;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  const std::optional<float> value = engine::parseFloat(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
@@ -251,11 +251,7 @@ std::string touchPhaseName(engine::TouchPhase phase) {
   return "?";
 }
 
-std::string number(float value) {
-  char text[32];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  return error == std::errc() ? std::string(text, end) : std::string("0");
-}
+std::string number(float value) { return engine::formatFloat(value); }
 
 std::string escapedText(std::string_view utf8) {
   static constexpr char kHex[] = "0123456789ABCDEF";

@@ -30,6 +30,13 @@ void AppServices::setClipboardText(std::string text) {
   if (outsideApps_) outsideApps_->setClipboardText(text);
 }
 
+bool AppServices::shareText(const std::string& subject, std::string text) {
+  sharedTexts_.push_back(text);
+  if (outsideApps_ && outsideApps_->share(subject, text)) return true;
+  setClipboardText(std::move(text));
+  return false;
+}
+
 void AppServices::notifyPause(bool paused) {
   if (AudioOutput* output = audioOutput()) output->pause(paused);
   runtime().notifyApplicationPause(paused);

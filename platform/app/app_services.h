@@ -49,6 +49,10 @@ class AppServices {
   // Puts text on the clipboard, kept as the last text put there.
   void setClipboardText(std::string text);
   const std::optional<std::string>& clipboardText() const { return clipboard_; }
+  // Offers the text to the system's share sheet, or puts it on the clipboard where there is
+  // none; true when a share sheet took it. Every shared text is kept, in order.
+  bool shareText(const std::string& subject, std::string text);
+  const std::vector<std::string>& sharedTexts() const { return sharedTexts_; }
   // Lent; null: none (URLs and clipboard texts are only recorded).
   void setOutsideApps(OutsideApps* apps) { outsideApps_ = apps; }
 
@@ -69,6 +73,7 @@ class AppServices {
   ScreenSettings screen_;
   std::vector<std::string> openedUrls_;
   std::optional<std::string> clipboard_;
+  std::vector<std::string> sharedTexts_;
   OutsideApps* outsideApps_ = nullptr;
   std::string identifier_;
 };

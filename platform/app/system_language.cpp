@@ -69,8 +69,9 @@ SystemLanguage chinese(std::string_view regionOrScript) {
     start = end + 1;
   }
   const auto has = [&](std::initializer_list<std::string_view> names) {
-    return std::ranges::any_of(tags,
-                               [&](const std::string& tag) { return std::ranges::find(names, tag) != names.end(); });
+    return std::any_of(tags.begin(), tags.end(), [&](const std::string& tag) {
+      return std::find(names.begin(), names.end(), tag) != names.end();
+    });
   };
   if (has({"hant"})) return SystemLanguage::ChineseTraditional;
   if (has({"hans"})) return SystemLanguage::ChineseSimplified;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <AL/alc.h>
-#include <AL/alext.h>
+#include "platform/audio/openal_soft_ext.h"
 
 #include <cstdint>
 #include <memory>

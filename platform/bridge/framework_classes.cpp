@@ -317,8 +317,9 @@ std::string kindsOf(const std::vector<Held>& args) {
 }  // namespace
 
 bool isKnownClass(std::string_view name) {
-  return name == kEngineClass || std::ranges::any_of(methods(), [&](const Method& m) { return m.cls == name; }) ||
-         std::ranges::any_of(fields(), [&](const Field& f) { return f.cls == name; });
+  return name == kEngineClass ||
+         std::any_of(methods().begin(), methods().end(), [&](const Method& m) { return m.cls == name; }) ||
+         std::any_of(fields().begin(), fields().end(), [&](const Field& f) { return f.cls == name; });
 }
 
 Result<Held> staticFieldOf(const FrameworkState& state, std::string_view cls, std::string_view field) {

@@ -46,10 +46,11 @@ LaunchCommand keepingOptions(const LaunchCommand& command, std::span<const Comma
     // the next argument whatever it looks like.
     const std::size_t eq = argument.starts_with("--") ? argument.find('=') : std::string::npos;
     const std::string_view name = std::string_view(argument).substr(0, eq);
-    const auto option = std::ranges::find(known, name, &CommandOption::name);
+    const auto option =
+        std::find_if(known.begin(), known.end(), [&](const CommandOption& o) { return o.name == name; });
     const bool separateValue = option != known.end() && option->takesValue && eq == std::string::npos;
     const bool valueMissing = separateValue && i + 1 == command.arguments.size();
-    const bool keep = option != known.end() && !valueMissing && std::ranges::find(kept, name) != kept.end();
+    const bool keep = option != known.end() && !valueMissing && std::find(kept.begin(), kept.end(), name) != kept.end();
     if (keep) result.arguments.push_back(argument);
     if (separateValue && !valueMissing) {
       ++i;

@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 std::filesystem::path executableAssets() {
+#if defined(__EMSCRIPTEN__)
+  // A page's files are packed into its own file system there.
+  return "/assets";
+#endif
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || exe.empty()) return {};

@@ -37,6 +37,16 @@ int fsyncFolder(const fs::path& dir) {
   return error;
 }
 
+namespace {
+CommitObserver commitObserver = nullptr;
+
+void committed(const fs::path& file) {
+  if (commitObserver) commitObserver(file);
+}
+}  // namespace
+
+void setCommitObserver(CommitObserver observer) { commitObserver = observer; }
+
 std::string writeAtomically(const fs::path& file, const std::string& text) {
   const fs::path dir = file.parent_path();
   std::string tempName = (dir / (tempPrefix(file) + "XXXXXX")).string();
@@ -66,6 +76,7 @@ std::string writeAtomically(const fs::path& file, const std::string& text) {
   }
   // The rename is durable only once the folder entry is.
   if (const int error = fsyncFolder(dir)) return "cannot sync folder " + dir.string() + ": " + errnoText(error);
+  committed(file);
   return {};
 }
 
@@ -86,13 +97,17 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& problem) {
     // A hard link fails when the name is taken, so no race can replace an earlier file.
     if (::link(file.c_str(), target.c_str()) == 0) {
       ::unlink(file.c_str());
+      committed(target);
       return target;
     }
     if (errno == EEXIST) continue;
     // Folders and file systems without hard links: check the name, then rename.
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) continue;
-    if (std::rename(file.c_str(), target.c_str()) == 0) return target;
+    if (std::rename(file.c_str(), target.c_str()) == 0) {
+      committed(target);
+      return target;
+    }
     problem = errnoText(errno);
     return std::nullopt;
   }

@@ -24,6 +24,11 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 // 0, or the error of opening or syncing the folder.
 int fsyncFolder(const std::filesystem::path& dir);
 
+// Called after every file this namespace has replaced or moved aside, with its path: a platform
+// whose files live in memory until copied out (a browser's storage) copies them then.
+using CommitObserver = void (*)(const std::filesystem::path& file);
+void setCommitObserver(CommitObserver observer);
+
 std::string errnoText(int error);
 // The current UTC time as "20240131-235959", for the names of files kept aside.
 std::string timestamp();

@@ -22,6 +22,12 @@ struct ObjectHandle {
 template <>
 struct std::hash<engine::ObjectHandle> {
   std::size_t operator()(const engine::ObjectHandle& h) const noexcept {
-    return (static_cast<std::size_t>(h.index) << 32) ^ h.generation ^ (static_cast<std::size_t>(h.runtime) << 20);
+    // Mixed in 64 bits and folded, so that a 32-bit size_t (WebAssembly) keeps all three.
+    const std::uint64_t mixed =
+        (static_cast<std::uint64_t>(h.index) << 32) ^ h.generation ^ (static_cast<std::uint64_t>(h.runtime) << 20);
+    if constexpr (sizeof(std::size_t) >= sizeof(std::uint64_t))
+      return static_cast<std::size_t>(mixed);
+    else
+      return static_cast<std::size_t>(mixed ^ (mixed >> 32));
   }
 };

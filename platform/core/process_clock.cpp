@@ -10,6 +10,7 @@
 #include <string>
 
 namespace engine {
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
@@ -35,8 +36,13 @@ std::optional<double> startSinceBootMs() {
 }
 
 }  // namespace
+#endif
 
 double msSinceProcessStart() {
+#if defined(__EMSCRIPTEN__)
+  // A page's clock counts from the page's own start (the navigation), the download included.
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#else
   static const std::optional<double> start = startSinceBootMs();
   timespec now{};
   if (start && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
@@ -44,6 +50,7 @@ double msSinceProcessStart() {
     if (nowMs >= *start) return nowMs - *start;
   }
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLoaded).count();
+#endif
 }
 
 }  // namespace engine

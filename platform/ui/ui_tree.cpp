@@ -12,7 +12,8 @@ namespace {
 template <class T>
 T* own(const Object& object) {
   for (const auto& c : object.components()) {
-    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    const Component& component = *c;
+    if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
   }
   return nullptr;
 }

@@ -73,10 +73,12 @@ wanted() {
 
 # build_one NAME SOURCE PACKAGE: fetch, build in a fresh copy of the tree, stamp.
 build_one() {
-  local name="$1" source_name="$2" package="$3" version stamp log start seconds status
+  local name="$1" source_name="$2" package="$3" version recipe stamp log start seconds status
   version="$(debian_version "$source_name" "$package")"
+  # A changed recipe builds again as a new version does.
+  recipe="$(declare -f "build_$name" | sha256sum | cut -c1-12)"
   stamp="$out/stamps/$name"
-  if [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
+  if [ -e "$stamp" ] && [ "$(cat "$stamp")" = "$version $recipe" ]; then
     echo "$name $version: built already"
     return 0
   fi
@@ -101,7 +103,7 @@ build_one() {
     tail -n 20 "$log" >&2
     return 1
   fi
-  echo "$version" >"$stamp"
+  echo "$version $recipe" >"$stamp"
   printf '%s\t%s\t%ss\tbuilt\n' "$name" "$version" "$seconds" | tee -a "$out/libraries.tsv"
 }
 

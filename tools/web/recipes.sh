@@ -55,6 +55,10 @@ build_harfbuzz() {
   # CMake finds Emscripten's pthread stubs and writes -pthread into the static link line; on
   # emcc that flag turns on shared memory, which objects built without atomics refuse.
   sed -i 's/[[:space:]]*-pthread//' "$PREFIX/lib/pkgconfig/harfbuzz.pc"
+  # HarfBuzz 6.0's package file names its headers by an install variable left empty in a CMake
+  # build ("/harfbuzz"); point it at the installed headers.
+  sed -i 's|INTERFACE_INCLUDE_DIRECTORIES "/harfbuzz"|INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include/harfbuzz"|' \
+    "$PREFIX/lib/cmake/harfbuzz/harfbuzzConfig.cmake"
 }
 
 build_fribidi() {

@@ -1,8 +1,10 @@
 #include "platform/app/sdl/sdl_window.h"
 
 #include <SDL2/SDL.h>
+#if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -48,8 +50,9 @@ glm::ivec2 defaultWindowSize() {
 
 // Pins the OpenGL driver's libraries (GLVND, EGL, the DRI driver, LLVM) in memory until the
 // process ends. Otherwise they are unloaded at exit while still holding memory, which the leak
-// checker of a sanitizer build then reports against no module at all.
+// checker of a sanitizer build then reports against no module at all. A page loads no driver.
 void keepGraphicsDriverLoaded() {
+#if !defined(__EMSCRIPTEN__)
   std::vector<std::string> names;
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void* out) {
@@ -64,6 +67,7 @@ void keepGraphicsDriverLoaded() {
                           name.find("libLLVM") != std::string::npos;
     if (graphics) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   }
+#endif
 }
 
 void* createContext(SDL_Window* window, bool gles) {

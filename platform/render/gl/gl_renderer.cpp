@@ -442,11 +442,6 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasRows_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Sampled as white with the coverage for alpha, so glyphs share the pictures' shader.
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return;
@@ -527,7 +522,11 @@ void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
     const GLuint wanted = program(uiPrograms_[r.textured ? 1 : 0]);
     if (!wanted) continue;
     if (wanted != current) gl_.UseProgram(current = wanted);
-    if (r.textured && r.texture != texture) gl_.BindTexture(GL_TEXTURE_2D, texture = r.texture);
+    if (r.textured && r.texture != texture) {
+      gl_.BindTexture(GL_TEXTURE_2D, texture = r.texture);
+      // Glyphs share the pictures' shader, which reads the atlas's one channel as coverage.
+      gl_.Uniform1f(uniform(gl_, current, "uCoverage"), texture == atlasTexture_ ? 1.0f : 0.0f);
+    }
     gl_.DrawArrays(GL_TRIANGLES, r.first, r.count);
   }
 }

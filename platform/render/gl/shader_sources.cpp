@@ -206,7 +206,7 @@ void main() {
 )";
 
 // A fragment shader for the UI's rounded shapes and one for its textured quads (pictures, and
-// glyphs from the atlas, which is sampled as white with its coverage for alpha): a software
+// glyphs from the atlas, drawn as white with its coverage for alpha): a software
 // driver runs every branch of a shader for every pixel, so one shader for all would pay for
 // the texture and the rounded shape at each.
 const char* const kUiShapeFragment = R"(
@@ -229,9 +229,13 @@ const char* const kUiPictureFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uPicture;
+// 1 for the glyph atlas: its one channel is the coverage, drawn as white with that alpha (a
+// texture swizzle would do it in the sampler, but WebGL 2 has none).
+uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-  vec4 color = vColor * texture(uPicture, vUv);
+  vec4 texel = texture(uPicture, vUv);
+  vec4 color = vColor * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
   fragColor = premultiplied(color);
 }
 )";

@@ -52,8 +52,14 @@ class GlyphAtlas {
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const noexcept {
-      return std::hash<const void*>()(k.face) ^ (static_cast<std::size_t>(k.index) << 16) ^
-             (static_cast<std::size_t>(k.pixels) << 48);
+      const std::uint64_t mixed = static_cast<std::uint64_t>(std::hash<const void*>()(k.face)) ^
+                                  (static_cast<std::uint64_t>(k.index) << 16) ^
+                                  (static_cast<std::uint64_t>(k.pixels) << 48);
+      // Folded where size_t has 32 bits (WebAssembly), so that the size still counts.
+      if constexpr (sizeof(std::size_t) >= sizeof(std::uint64_t))
+        return static_cast<std::size_t>(mixed);
+      else
+        return static_cast<std::size_t>(mixed ^ (mixed >> 32));
     }
   };
 
