@@ -118,6 +118,7 @@ nlohmann::json Application::summary() const {
   if (window_) {
     if (firstFrameMs_) summary["first_frame_ms"] = *firstFrameMs_;
     summary["renderer"] = window_->description();
+    summary["frames_drawn"] = window_->framesDrawn();
     const engine::FrameCostTally& costs = window_->frameCosts();
     if (costs.count() > 0) summary["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
     // A window that would show the same frame again keeps showing the last one.
@@ -306,10 +307,10 @@ void Application::runHeadless() {
 
 void Application::beginWindowed() {
   // Screenshots step like headless runs, so the same options give the same picture.
-  fixedStep_ = options_.screenshot.has_value();
+  fixedStep_ = options_.screenshot.has_value() || fixedStepAsked_;
   // A recording shown (or photographed) ends where it did, in frames as long as it had.
   const std::optional<std::int64_t> recordedEnd = inputPlayer_ ? inputPlayer_->endFrame() : std::nullopt;
-  windowedFrames_ = options_.frames.value_or(recordedEnd.value_or(fixedStep_ ? kDefaultScreenshotFrames : -1));
+  windowedFrames_ = options_.frames.value_or(recordedEnd.value_or(options_.screenshot ? kDefaultScreenshotFrames : -1));
   lastFrameAt_ = std::chrono::steady_clock::now();
 }
 
@@ -321,7 +322,7 @@ bool Application::frame() {
   if (inputPlayer_) dt = inputPlayer_->frameSeconds(dt);
   lastFrameAt_ = now;
   // A screenshot needs only its last frame drawn; the frames before it only move the game on.
-  if (fixedStep_) window_->setDrawing(framesRun_ + 1 >= windowedFrames_);
+  if (options_.screenshot) window_->setDrawing(framesRun_ + 1 >= windowedFrames_);
   runtime_->runFrame(dt);
   if (!firstFrameMs_ && window_->framesDrawn() > 0) {
     window_->finish();

@@ -48,6 +48,9 @@ class Application {
   int finish();
   // The end-of-run summary as it stands now.
   nlohmann::json summary() const;
+  // Every windowed frame lasts a headless frame's time, as in a screenshot run: the same options
+  // then give the same game whatever the display's rate.
+  void useFixedStep() { fixedStepAsked_ = true; }
   bool firstFrameDrawn() const { return firstFrameMs_.has_value(); }
   // Outside applications of the host's own (a page's tabs and share sheet), in place of SDL's.
   void useOutsideApps(std::unique_ptr<engine::OutsideApps> apps) { hostOutsideApps_ = std::move(apps); }
@@ -88,6 +91,7 @@ class Application {
   std::int64_t framesRun_ = 0;
   // The windowed loop's state between frames.
   bool fixedStep_ = false;
+  bool fixedStepAsked_ = false;
   std::int64_t windowedFrames_ = -1;
   std::chrono::steady_clock::time_point lastFrameAt_;
   // What the run adds to the summary besides the window's figures.

@@ -3,5 +3,6 @@
 #include "platform/app/app_services.h"
 #include "platform/core/runtime.h"
 
-// The Android back key arrives as Escape; it acts on the frame it is released, on Android only.
-inline bool backKeyReleased() { return engine::app().isAndroid() && engine::input().keyUp(engine::Key::Escape); }
+// A phone's back key (or a page's back gesture) arrives as Escape; it acts on the frame it is
+// released, only where there is one.
+inline bool backKeyReleased() { return engine::app().hasBackKey() && engine::input().keyUp(engine::Key::Escape); }

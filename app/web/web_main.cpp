@@ -77,8 +77,11 @@ void frame() {
 
 void startGame(bool /*storageLoaded*/) {
   Page& p = page();
+  const bool seeded = p.options.seed.has_value();
   p.game = std::make_unique<Application>(std::move(p.options));
   p.game->useOutsideApps(std::make_unique<engine::web::WebOutsideApps>());
+  // A seeded page is a repeatable run: its frames step as a headless run's do.
+  if (seeded) p.game->useFixedStep();
   if (!p.game->start()) {
     p.ended = true;
     tell_ended("{}", p.game->startStatus(), 0);
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
   Options& options = page().options;
   options = std::move(parsed.options);
   options.dataDir = kDataFolder;
+  options.platform = engine::Platform::Web;
   // WebGL 2 is GLES 3.
   options.gles = true;
   engine::web::watchCommits();

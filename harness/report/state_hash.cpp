@@ -27,13 +27,15 @@ class Fnv1a {
   }
   // Text goes in with its length, so that "ab" + "c" and "a" + "bc" differ.
   void add(const std::string& text) {
-    addValue(text.size());
+    addCount(text.size());
     add(text.data(), text.size());
   }
   template <class T>
   void addValue(const T& value) {
     add(&value, sizeof value);
   }
+  // Sizes as 64 bits everywhere, so that a 32-bit size_t (WebAssembly) hashes alike.
+  void addCount(std::size_t count) { addValue(static_cast<std::uint64_t>(count)); }
   void add(glm::vec3 v) {
     addValue(v.x);
     addValue(v.y);
@@ -59,7 +61,7 @@ void addObject(Fnv1a& hash, const engine::Object& object) {
   hash.add(object.name());
   hash.add(object.tag());
   hash.addValue(object.activeSelf());
-  hash.addValue(object.children().size());
+  hash.addCount(object.children().size());
   hash.add(object.localPosition());
   hash.add(object.localRotation());
   hash.add(object.localScale());

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class Platform { Desktop, Android };
+// Web: a browser page, which has a back key (the back gesture) but not the phone's framework.
+enum class Platform { Desktop, Android, Web };
 
 struct ScreenSettings {
   int width = 1080;
@@ -28,6 +29,8 @@ class AppServices {
  public:
   Platform platform() const { return platform_; }
   bool isAndroid() const { return platform_ == Platform::Android; }
+  // A phone's back key, or a page's back gesture, arriving as Escape.
+  bool hasBackKey() const { return platform_ != Platform::Desktop; }
   void setPlatform(Platform platform) { platform_ = platform; }
 
   // The main loop ends after the frame in which quit was asked.

@@ -81,7 +81,9 @@
     arguments: words,
     canvas: canvas,
     print: (text) => console.log(text),
-    printErr: (text) => (text.includes("warning") ? console.warn(text) : console.error(text)),
+    // The game's log: "[info] ...", "[warning] ...", "[error] ...".
+    printErr: (text) =>
+      text.startsWith("[info]") ? console.log(text) : text.startsWith("[warning]") ? console.warn(text) : console.error(text),
     setStatus: (text) => say(text ? "Loading\u2026" : ""),
     onGameReady() {
       ringfall.ready = true;
