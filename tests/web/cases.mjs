@@ -8,8 +8,9 @@ import { readPngSize } from './png.mjs';
 
 const HANGUL = /[\uac00-\ud7a3]/;
 
+// Uncaught exceptions and the game's own error lines (its info lines may go to console.error).
 function errorsOf(phone) {
-  return phone.console.filter((line) => line.startsWith('error:') || line.startsWith('pageerror:'));
+  return phone.console.filter((line) => line.startsWith('pageerror:') || line.includes('[error]'));
 }
 
 // Runs `body` with a phone on a fresh profile, closed afterwards whatever happens.
@@ -54,7 +55,7 @@ const firstFrames = SCENES.map(({ scene, hue, share }) => ({
       await phone.frames(10);
       const summary = await phone.summary();
       assert.equal(summary.scene, scene);
-      assert.ok(summary.drawn.frames >= 1, `drawn frames ${summary.drawn.frames}`);
+      assert.ok(summary.drawn?.frames >= 1, `drawn: ${JSON.stringify(summary.drawn)}`);
       const picture = await phone.pictureOfCanvas(`first-frame-${scene}`, hue);
       assert.ok(picture.colours > 16, `only ${picture.colours} colours on the canvas`);
       assert.ok(picture.hueShare >= share, `hue ${hue} covers ${picture.hueShare.toFixed(2)} of the canvas, less than ${share}`);
@@ -76,7 +77,7 @@ const page = [
             left: r.left, right: innerWidth - r.right, top: r.top, bottom: innerHeight - r.bottom,
             width: r.width, height: r.height,
             scrolls: document.scrollingElement.scrollHeight > innerHeight || document.scrollingElement.scrollWidth > innerWidth,
-            loading: document.getElementById('loading') !== null,
+            loading: document.getElementById('note')?.checkVisibility() ?? false,
             touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
           };
         });
@@ -289,7 +290,7 @@ const lifecycle = [
         await phone.frames(5);
         const summary = await phone.summary();
         assert.equal(summary.scene, 'GameScene');
-        assert.ok(summary.drawn.frames >= 1);
+        assert.ok(summary.drawn?.frames >= 1, `drawn: ${JSON.stringify(summary.drawn)}`);
         assert.deepEqual(fromNetwork, []);
         const picture = await phone.pictureOfCanvas('offline-GameScene', 230);
         assert.ok(picture.colours > 16, `only ${picture.colours} colours on the canvas`);
