@@ -41,9 +41,24 @@ phone-check: deps
 
 # The libraries of the browser build, from Debian's source packages, into build-web/prefix
 # (docs/web.md). Not part of `test`: a clean build takes minutes and needs emscripten.
-.PHONY: web-libs
+.PHONY: web-libs web web-test web-run
 web-libs:
 	JOBS=$(JOBS) bash tools/web/build_libraries.sh
+
+# The game as a page for a phone's browser, into build-web/site (docs/web.md).
+web: deps web-libs
+	JOBS=$(JOBS) bash tools/web/build_site.sh
+
+# The page in headless Chromium, shaped as a phone (tests/web). WEB_TEST_ARGS="--only NAME" picks cases.
+WEB_TEST_ARGS ?=
+web-test: web
+	bash tools/web/run_tests.sh $(WEB_TEST_ARGS)
+
+# Builds the page and serves it; WEB_HOST=0.0.0.0 lets a phone on the same network reach it.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web-run: web
+	node tools/web/serve.mjs --dir build-web/site --host $(WEB_HOST) --port $(WEB_PORT)
 
 # The soak of the saved stores and the bots (minutes, not part of test): 1,000 kills during store
 # writes, every truncation and 300 bit flips of each store, then 100 tower levels and both
