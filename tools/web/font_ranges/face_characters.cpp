@@ -36,20 +36,25 @@ void FaceCharacters::addText(std::string_view raw, std::string_view language) {
     while (first <= chars.size()) {
       std::size_t last = first;
       while (last < chars.size() && chars[last].value != '\n') ++last;
-      const std::size_t start = first < chars.size() ? chars[first].offset : text.size();
       const std::size_t end = last < chars.size() ? chars[last].offset : text.size();
-      std::vector<CodePoint> paragraph(chars.begin() + static_cast<std::ptrdiff_t>(first),
-                                       chars.begin() + static_cast<std::ptrdiff_t>(last));
-      for (CodePoint& cp : paragraph) cp.offset -= start;
-      const std::vector<FaceRun> runs = engine::text::assignFaces(paragraph, end - start, bold, cjk);
-      for (const CodePoint& cp : paragraph) {
-        const auto run = std::find_if(runs.begin(), runs.end(), [&](const FaceRun& r) {
-          return cp.offset >= r.start && cp.offset < r.start + r.length;
-        });
-        if (run != runs.end() && run->face) add(*run->face, cp.value);
-      }
+      addParagraph(std::vector<CodePoint>(chars.begin() + static_cast<std::ptrdiff_t>(first),
+                                          chars.begin() + static_cast<std::ptrdiff_t>(last)),
+                   end, bold, cjk);
       first = last + 1;
     }
+  }
+}
+
+// `end` is the paragraph's end in the text; its characters' offsets are still the text's.
+void FaceCharacters::addParagraph(std::vector<CodePoint> paragraph, std::size_t end, bool bold, FontFamily cjk) {
+  const std::size_t start = paragraph.empty() ? end : paragraph.front().offset;
+  for (CodePoint& cp : paragraph) cp.offset -= start;
+  const std::vector<FaceRun> runs = engine::text::assignFaces(paragraph, end - start, bold, cjk);
+  for (const CodePoint& cp : paragraph) {
+    const auto run = std::find_if(runs.begin(), runs.end(), [&](const FaceRun& r) {
+      return cp.offset >= r.start && cp.offset < r.start + r.length;
+    });
+    if (run != runs.end() && run->face) add(*run->face, cp.value);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/text/font_catalog.h"
+#include "platform/ui/text/utf8.h"
 
 // The characters each bundled face must hold, in the order of engine::text::bundledFaces(). The
 // faces are those the catalog opens on this machine, the whole Debian fonts the bundle is cut from.
@@ -21,6 +22,8 @@ class FaceCharacters {
   const std::set<char32_t>& of(std::size_t face) const { return sets_[face]; }
 
  private:
+  void addParagraph(std::vector<engine::text::CodePoint> paragraph, std::size_t end, bool bold,
+                    engine::text::FontFamily cjk);
   void add(const engine::text::FontFace& face, char32_t c);
 
   std::vector<std::set<char32_t>> sets_;
