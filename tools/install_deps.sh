@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libgl-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libfreetype-dev libharfbuzz-dev libraqm-dev libfontconfig-dev libthai-dev fonts-noto-core fonts-noto-cjk
+  libfreetype-dev libharfbuzz-dev libharfbuzz-bin libraqm-dev libfontconfig-dev libthai-dev fonts-noto-core fonts-noto-cjk
   libbullet-dev libbox2d-dev libopenal-dev
   libglm-dev libstb-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3

@@ -36,8 +36,9 @@ libraries=(
 )
 
 # The browser's compiler, the unpacker of source packages, config.sub/config.guess new enough
-# to know the emscripten system, and libthai's prebuilt dictionary; installed when missing.
-tool_packages=(emscripten cmake make pkg-config dpkg-dev autotools-dev libthai-data)
+# to know the emscripten system, libthai's prebuilt dictionary, and hb-subset for the cut of the
+# fonts (bundle_fonts.sh); installed when missing.
+tool_packages=(emscripten cmake make pkg-config dpkg-dev autotools-dev libthai-data libharfbuzz-bin)
 
 install_tools() {
   local p missing=() sudo=""

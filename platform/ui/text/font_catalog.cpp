@@ -1,12 +1,14 @@
 #include "platform/ui/text/font_catalog.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <strings.h>
-#include <cstring>
 #include <optional>
 
 #include "platform/core/log.h"
+
+#ifdef RINGFALL_BUNDLED_FONTS
+#include "platform/ui/text/bundled_fonts.h"
+#else
+#include "platform/ui/text/installed_fonts.h"
+#endif
 
 namespace engine::text {
 namespace {
@@ -17,38 +19,29 @@ constexpr const char* kFamilyNames[] = {
 };
 static_assert(std::size(kFamilyNames) == static_cast<std::size_t>(FontFamily::Count));
 
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-// Asks fontconfig for the family by name and accepts the answer only when it is that family.
-// With an empty name it returns the default sans face.
-std::optional<FontFile> findFont(const char* family, bool bold) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(*family ? family : "sans-serif"));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-  bool familyMatches = *family == '\0';
-  FcChar8* name = nullptr;
-  for (int i = 0; !familyMatches && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-    familyMatches = strcasecmp(reinterpret_cast<const char*>(name), family) == 0;
-  FcChar8* file = nullptr;
-  int index = 0;
-  std::optional<FontFile> found;
-  if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    found = FontFile{reinterpret_cast<const char*>(file), index};
-  }
-  FcPatternDestroy(match);
-  return found;
+#ifdef RINGFALL_BUNDLED_FONTS
+// The browser and the phone have no font service: their faces come among the assets.
+void startFontService() {}
+void stopFontService() {}
+std::optional<FontFile> findFace(FontFamily family, bool bold) { return bundledFont(family, bold); }
+// Nothing stands in beyond the bundle's own Noto Sans.
+std::optional<FontFile> anySansFace() { return std::nullopt; }
+#else
+void startFontService() {
+  if (!startInstalledFonts()) log::error("text: fontconfig could not start");
 }
+void stopFontService() { stopInstalledFonts(); }
+std::optional<FontFile> findFace(FontFamily family, bool bold) {
+  std::optional<FontFile> file = installedFont(familyName(family), bold);
+  // A missing bold face goes quietly to the regular one; a missing family is said once.
+  if (!file && !bold) {
+    log::warning(std::string("text: font family '") + familyName(family) +
+                 "' is not installed (package fonts-noto-core / fonts-noto-cjk)");
+  }
+  return file;
+}
+std::optional<FontFile> anySansFace() { return installedFont("", false); }
+#endif
 
 }  // namespace
 
@@ -64,7 +57,7 @@ FontCatalog::FontCatalog() {
     log::error("text: FreeType could not start; no text will be drawn");
     library_ = nullptr;
   }
-  if (!FcInit()) log::error("text: fontconfig could not start");
+  startFontService();
 }
 
 FontCatalog::~FontCatalog() {
@@ -72,7 +65,7 @@ FontCatalog::~FontCatalog() {
     if (storage_[i].face) FT_Done_Face(storage_[i].face);
   }
   if (library_) FT_Done_FreeType(library_);
-  FcFini();
+  stopFontService();
 }
 
 const FontFace* FontCatalog::face(FontFamily family, bool bold) {
@@ -97,8 +90,7 @@ int FontCatalog::loadedCount() const {
 
 const FontFace* FontCatalog::open(FontFamily family, bool bold) {
   if (!library_) return nullptr;
-  const char* name = familyName(family);
-  std::optional<FontFile> file = findFont(name, bold);
+  std::optional<FontFile> file = findFace(family, bold);
   // Bold is a wish: a family without a bold face uses its regular one.
   if (!file && bold) return face(family, false);
   if (file) {
@@ -109,15 +101,12 @@ const FontFace* FontCatalog::open(FontFamily family, bool bold) {
       return &f;
     }
     log::warning(std::string("text: could not open ") + file->path);
-  } else {
-    log::warning(std::string("text: font family '") + name +
-                 "' is not installed (package fonts-noto-core / fonts-noto-cjk)");
   }
   if (family != FontFamily::Sans) return face(FontFamily::Sans, bold);
-  // Not even Noto Sans: whatever fontconfig offers as sans, so that Latin text still shows.
+  // Not even Noto Sans: whatever the system offers as sans, so that Latin text still shows.
   if (!defaultTried_) {
     defaultTried_ = true;
-    if (std::optional<FontFile> any = findFont("", false)) {
+    if (std::optional<FontFile> any = anySansFace()) {
       FT_Face ft = nullptr;
       if (FT_New_Face(library_, any->path.c_str(), any->index, &ft) == 0) {
         FontFace& f = storage_[used_++];

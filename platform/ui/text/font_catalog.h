@@ -9,8 +9,10 @@
 
 namespace engine::text {
 
-// The Noto families the game's texts need, one per script group. Each is asked of fontconfig by
-// its family name: a plain "sans" match for Hebrew or Arabic would give a face without them.
+// The Noto families the game's texts need, one per script group. On the desktop each is asked of
+// fontconfig by its family name: a plain "sans" match for Hebrew or Arabic would give a face
+// without them. Built with RINGFALL_BUNDLED_FONTS (the browser, the phone) each is the file that
+// bundled_faces.h names for it among the assets, and fontconfig is not used.
 enum class FontFamily : std::uint8_t {
   Sans,
   Arabic,
@@ -44,8 +46,8 @@ class FontCatalog {
   FontCatalog(const FontCatalog&) = delete;
   FontCatalog& operator=(const FontCatalog&) = delete;
 
-  // The family's face; a missing family is logged once and falls back to Noto Sans, then to
-  // fontconfig's default sans face. Null only when no face at all can be opened.
+  // The family's face; a missing family is logged once and falls back to Noto Sans, then (on the
+  // desktop) to fontconfig's default sans face. Null only when no face at all can be opened.
   const FontFace* face(FontFamily family, bool bold);
   bool isLoaded(FontFamily family, bool bold) const;
   int loadedCount() const;
