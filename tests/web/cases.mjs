@@ -1,7 +1,12 @@
 // The browser build's cases, written against the page contract: the query carries the game's
 // options, window.ringfall gives the summary and says when the game is ready or done.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { get } from 'node:http';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { CANVAS, Phone } from './phone.mjs';
 import { readPngSize } from './png.mjs';
@@ -55,7 +60,7 @@ const firstFrames = SCENES.map(({ scene, hue, share }) => ({
       await phone.frames(10);
       const summary = await phone.summary();
       assert.equal(summary.scene, scene);
-      assert.ok(summary.drawn?.frames >= 1, `drawn: ${JSON.stringify(summary.drawn)}`);
+      assert.ok(summary.frames_drawn >= 1, `frames drawn: ${summary.frames_drawn}`);
       const picture = await phone.pictureOfCanvas(`first-frame-${scene}`, hue);
       assert.ok(picture.colours > 16, `only ${picture.colours} colours on the canvas`);
       assert.ok(picture.hueShare >= share, `hue ${hue} covers ${picture.hueShare.toFixed(2)} of the canvas, less than ${share}`);
@@ -290,13 +295,43 @@ const lifecycle = [
         await phone.frames(5);
         const summary = await phone.summary();
         assert.equal(summary.scene, 'GameScene');
-        assert.ok(summary.drawn?.frames >= 1, `drawn: ${JSON.stringify(summary.drawn)}`);
+        assert.ok(summary.frames_drawn >= 1, `frames drawn: ${summary.frames_drawn}`);
         assert.deepEqual(fromNetwork, []);
         const picture = await phone.pictureOfCanvas('offline-GameScene', 230);
         assert.ok(picture.colours > 16, `only ${picture.colours} colours on the canvas`);
       }),
   },
 ];
+
+// The desktop build's headless run of the same options, in a data folder of its own.
+const DESKTOP = fileURLToPath(new URL('../../build/ringfall', import.meta.url));
+function desktopSummary(args) {
+  const folder = mkdtempSync(join(tmpdir(), 'ringfall-desktop-'));
+  try {
+    const out = execFileSync(DESKTOP, ['--headless', '--data-dir', folder, ...args], { stdio: ['ignore', 'pipe', 'ignore'] });
+    return JSON.parse(String(out));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// A seeded page steps as a headless run does; the menu, the tower (3D physics) and the flight
+// (2D physics) then end in the desktop's state. The ball throw does not: its court's pieces are
+// turned by the C library's sinf and cosf, whose last bit differs between glibc and the page's.
+const sameGame = ['MainScene', 'GameScene', 'Flappy'].map((scene) => ({
+  name: `a seeded ${scene} run ends in the state the desktop's does`,
+  run: (site) =>
+    withPhone({}, async (phone) => {
+      const options = { scene, seed: 7, autoplay: true, frames: 300, 'device-language': 'English' };
+      await phone.load(site, options);
+      await phone.done();
+      const page = await phone.summary();
+      const desktop = desktopSummary(['--scene', scene, '--seed', '7', '--autoplay', '--frames', '300', '--device-language', 'English']);
+      assert.equal(page.frames, 300);
+      assert.equal(page.score, desktop.score);
+      assert.equal(page.state_hash, desktop.state_hash);
+    }),
+}));
 
 const bots = [
   {
@@ -313,5 +348,5 @@ const bots = [
   },
 ];
 
-export const CASES = [...server, ...page, ...firstFrames, ...touches, ...languages, ...storage, ...backs, ...lifecycle, ...bots];
+export const CASES = [...server, ...page, ...firstFrames, ...touches, ...languages, ...storage, ...backs, ...lifecycle, ...sameGame, ...bots];
 export { CANVAS };

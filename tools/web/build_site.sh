@@ -15,9 +15,9 @@ if ! command -v hb-subset >/dev/null; then
   $sudo apt-get install -y -qq --no-install-recommends libharfbuzz-bin
 fi
 
-# The desktop tools, in the desktop build folder.
+# The desktop tools, in the desktop build folder, and the game the tests compare the page with.
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j "$JOBS" --target make_icons
+cmake --build build -j "$JOBS" --target make_icons ringfall
 bash tools/web/bundle_fonts.sh "$out/font_bundle"
 
 cmake --preset web >/dev/null
