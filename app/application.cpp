@@ -119,8 +119,12 @@ nlohmann::json Application::summary() const {
     if (firstFrameMs_) summary["first_frame_ms"] = *firstFrameMs_;
     summary["renderer"] = window_->description();
     summary["frames_drawn"] = window_->framesDrawn();
+    const glm::ivec2 drawable = window_->drawableSize();
+    summary["canvas_pixels"] = std::to_string(drawable.x) + "x" + std::to_string(drawable.y);
     const engine::FrameCostTally& costs = window_->frameCosts();
     if (costs.count() > 0) summary["frame_ms"] = {{"median", costs.percentile(0.5)}, {"p99", costs.percentile(0.99)}};
+    const engine::FrameCostTally& draws = window_->drawCosts();
+    if (draws.count() > 0) summary["draw_ms"] = {{"median", draws.percentile(0.5)}, {"p99", draws.percentile(0.99)}};
     // A window that would show the same frame again keeps showing the last one.
     if (!options_.screenshot) summary["frames_kept"] = window_->framesKept();
   }

@@ -4,7 +4,9 @@
 // contexts; and the cost of GameScene's drawn frames in the page.
 //
 //   node bench/web/figures.mjs [--site build-web/site] [--turns 5]
-import { readdirSync, readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -12,6 +14,7 @@ import { gzipSync } from 'node:zlib';
 import { Phone } from '../../tests/web/phone.mjs';
 import { startServer } from '../../tests/web/server.mjs';
 
+const DESKTOP = fileURLToPath(new URL('../../build/ringfall', import.meta.url));
 const GZIP_GOAL = 5 * 1024 * 1024;
 const RATIO_GOAL = 1.5;
 
@@ -91,11 +94,28 @@ async function printFirstFrames(phone, base, turns) {
   console.log(`median floor ${median(floor).toFixed(1)} ms, game ${median(game).toFixed(1)} ms, ratio ${ratio.toFixed(2)} (goal at most ${RATIO_GOAL}): ${ratio <= RATIO_GOAL ? 'met' : 'missed'}`);
 }
 
+// The drawn frame (from the start of the frame's drawing to the driver's having drawn it) of the
+// same seeded GameScene run in the page and in the desktop's window on this machine's software
+// driver, every frame drawn.
 async function printDrawnFrames(phone, base) {
-  await phone.load(base, { scene: 'GameScene', seed: 1, frames: 600 });
+  const frames = 600;
+  await phone.load(base, { scene: 'GameScene', seed: 1, frames, 'draw-every-frame': true });
   await phone.done(10 * 60 * 1000);
-  const summary = await phone.summary();
-  console.log(`\nGameScene in the page, 600 frames: frame_ms ${summary.frame_ms ? JSON.stringify(summary.frame_ms) : 'absent from the summary'}`);
+  const page = await phone.summary();
+  const folder = mkdtempSync(join(tmpdir(), 'ringfall-figures-'));
+  let desktop;
+  try {
+    const out = execFileSync(DESKTOP, ['--scene', 'GameScene', '--seed', '1', '--frames', String(frames), '--draw-every-frame', '--data-dir', folder], {
+      env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null' },
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    desktop = JSON.parse(String(out));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  const show = (s) => (s.draw_ms ? `median ${s.draw_ms.median.toFixed(2)} ms, p99 ${s.draw_ms.p99.toFixed(2)} ms` : 'absent');
+  console.log(`\nGameScene drawn frame, ${frames} frames: page (${page.canvas_pixels ?? '?'} px) ${show(page)}; desktop window (${desktop.canvas_pixels ?? '?'} px) ${show(desktop)}`);
+  if (page.draw_ms && desktop.draw_ms) console.log(`page against desktop: ${(page.draw_ms.median / desktop.draw_ms.median).toFixed(2)}`);
 }
 
 const options = parseArguments(process.argv.slice(2));

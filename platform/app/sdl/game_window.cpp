@@ -53,13 +53,16 @@ void GameWindow::detach() {
   runtime_.removeSystem(this);
 }
 
+glm::ivec2 GameWindow::drawableSize() const { return window_->drawableSize(); }
+
 void GameWindow::render() {
   // Nothing to see while minimised.
   if (!drawing_ || events_->minimized()) return;
   const auto start = std::chrono::steady_clock::now();
-  const auto drawn = [&] {
-    frameCosts_.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const auto sinceStart = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   };
+  const auto drawn = [&] { frameCosts_.record(sinceStart()); };
   const glm::ivec2 drawable = window_->drawableSize();
   const Letterbox box = fitCanvas(drawable, UiRect::canvasSize());
   collectRenderList(runtime_, scene_);
@@ -80,7 +83,9 @@ void GameWindow::render() {
   // frame after frame.
   if (offscreen) {
     renderer_->finish();
-    drawn();
+    const double ms = sinceStart();
+    frameCosts_.record(ms);
+    drawCosts_.record(ms);
     return;
   }
   shown_.remember(scene_, ui_list_, drawable, box.viewport);
@@ -89,6 +94,7 @@ void GameWindow::render() {
   // Waiting for the frame keeps the response to a drag at one frame and the driver's queue
   // short, also where the swap does not wait for the display.
   renderer_->finish();
+  drawCosts_.record(sinceStart());
 }
 
 bool GameWindow::saveScreenshot(const std::filesystem::path& path) {

@@ -59,11 +59,15 @@ class GameWindow : public System {
   void finish() { renderer_->finish(); }
   const std::string& description() const { return renderer_->description(); }
   std::int64_t framesDrawn() const { return frames_; }
+  // The pixels the frames are drawn at.
+  glm::ivec2 drawableSize() const;
   // Frames not drawn because they would have shown what the window already shows.
   std::int64_t framesKept() const { return framesKept_; }
   // Each drawn frame from the start of its drawing to the return of its swap (offscreen: until
   // its pixels are done).
   const FrameCostTally& frameCosts() const { return frameCosts_; }
+  // The same frames up to the driver's having drawn them (the wait for the GPU included).
+  const FrameCostTally& drawCosts() const { return drawCosts_; }
 
  private:
   GameWindow(Runtime& runtime, UiInput* ui);
@@ -85,6 +89,7 @@ class GameWindow : public System {
   bool keepStillFrames_ = true;
   ShownFrame shown_;
   FrameCostTally frameCosts_;
+  FrameCostTally drawCosts_;
   std::uint64_t lastPace_ = 0;
 };
 
