@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "platform/app/web/page_events.h"
 #include "platform/app/web/web_outside_apps.h"
 #include "platform/app/web/web_storage.h"
+#include "platform/core/log.h"
+#include "platform/core/process_clock.h"
 
 namespace {
 
@@ -75,7 +78,10 @@ void frame() {
   }
 }
 
+std::string msNow() { return std::to_string(std::lround(engine::msSinceProcessStart())) + " ms"; }
+
 void startGame(bool /*storageLoaded*/) {
+  engine::log::info("page: the saved data was loaded " + msNow() + " after the page began to load");
   Page& p = page();
   const bool seeded = p.options.seed.has_value();
   p.game = std::make_unique<Application>(std::move(p.options));
@@ -87,6 +93,7 @@ void startGame(bool /*storageLoaded*/) {
     tell_ended("{}", p.game->startStatus(), 0);
     return;
   }
+  engine::log::info("page: the game was set up " + msNow() + " after the page began to load");
   // 0: at the display's own rate, through requestAnimationFrame.
   emscripten_set_main_loop(frame, 0, false);
 }
@@ -96,6 +103,7 @@ void startGame(bool /*storageLoaded*/) {
 int main(int argc, char** argv) {
   // libthai's word-break dictionary is packed with the assets.
   setenv("LIBTHAI_DICTDIR", "/assets/libthai", 1);
+  engine::log::info("page: the module started " + msNow() + " after the page began to load");
   const std::vector<std::string> words(argv + 1, argv + argc);
   PageOptions parsed = pageOptions(words);
   for (const std::string& line : parsed.refused) std::fprintf(stderr, "ringfall: %s\n", line.c_str());
