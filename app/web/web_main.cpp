@@ -4,8 +4,8 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>

@@ -26,8 +26,12 @@ TEST(PageOptions, KeepWhatTheGameTakesAndSayWhatTheyLeaveOut) {
       {"an unknown option", {"--frames=60", "--fly"}, {"--fly"}, false, std::nullopt, 60},
       {"a value out of range", {"--frames=-4", "--autoplay"}, {"--frames=-4"}, true, std::nullopt, std::nullopt},
       {"a needed partner missing", {"--levels=3", "--frames=90"}, {"--levels=3"}, false, std::nullopt, 90},
-      {"files and terminals", {"--screenshot=/tmp/x.png", "--data-dir=/", "--help", "--frames=5"},
-       {"screenshot", "data-dir", "help"}, false, std::nullopt, 5},
+      {"files and terminals",
+       {"--screenshot=/tmp/x.png", "--data-dir=/", "--help", "--frames=5"},
+       {"screenshot", "data-dir", "help"},
+       false,
+       std::nullopt,
+       5},
       {"the phone's framework", {"--platform=android", "--frames=5"}, {"platform=android"}, false, std::nullopt, 5},
   };
   for (const Case& c : cases) {
