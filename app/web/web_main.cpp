@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/web/page_options.h"
 #include "platform/app/app_services.h"
+#include "platform/app/web/audio_unlock.h"
 #include "platform/app/web/page_events.h"
 #include "platform/app/web/web_outside_apps.h"
 #include "platform/app/web/web_storage.h"
@@ -54,6 +55,7 @@ nlohmann::json summaryNow() {
   summary["page"] = {
       {"storage", {{"synced", storage.synced}, {"failed", storage.failed}, {"pending", storage.pending}}},
       {"hidden", p.hidden},
+      {"audio", engine::web::audioState()},
       {"back_presses", p.backPresses}};
   return summary;
 }
@@ -94,6 +96,7 @@ void startGame(bool /*storageLoaded*/) {
     return;
   }
   engine::log::info("page: the game was set up " + msNow() + " after the page began to load");
+  engine::web::unlockAudioOnGesture();
   // 0: at the display's own rate, through requestAnimationFrame.
   emscripten_set_main_loop(frame, 0, false);
 }

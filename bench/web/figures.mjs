@@ -33,7 +33,8 @@ function parseArguments(argv) {
 
 function filesUnder(root) {
   return readdirSync(root, { withFileTypes: true, recursive: true })
-    .filter((entry) => entry.isFile())
+    // The packed copies beside the files (NAME.gz) are what the server sends, not more to load.
+    .filter((entry) => entry.isFile() && !entry.name.endsWith('.gz'))
     .map((entry) => relative(root, join(entry.parentPath ?? entry.path, entry.name)))
     .sort();
 }

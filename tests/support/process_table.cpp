@@ -7,17 +7,26 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 
 namespace testing_support {
 namespace {
 
+// A process that ends while its command line is read leaves the read failing (ESRCH), which a
+// stream reports by throwing; plain reads just stop, and the process counts as gone.
+std::string readWhole(const std::filesystem::path& file) {
+  std::string raw;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return raw;
+  char chunk[4096];
+  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) raw.append(chunk, static_cast<std::size_t>(got));
+  ::close(fd);
+  return raw;
+}
+
 std::vector<std::string> commandLineOf(const std::filesystem::path& processFolder) {
-  std::ifstream in(processFolder / "cmdline", std::ios::binary);
-  const std::string raw{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string raw = readWhole(processFolder / "cmdline");
   std::vector<std::string> words;
   for (std::size_t start = 0; start < raw.size();) {
     const std::size_t end = std::min(raw.find('\0', start), raw.size());

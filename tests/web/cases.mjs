@@ -237,6 +237,36 @@ const storage = [
   },
 ];
 
+// A store that IndexedDB hands back damaged (a half-written copy from another build, a disk
+// fault) is moved aside as on the desktop, the game starts from the defaults, and the copy kept
+// aside is kept in IndexedDB too.
+storage.push({
+  name: 'a damaged store in IndexedDB is kept aside and the game starts afresh',
+  run: (site) =>
+    withPhone({}, async (phone) => {
+      await phone.load(site, { level: 4 });
+      await phone.ready();
+      await phone.saved(1);
+      await phone.page.evaluate(
+        () =>
+          new Promise((resolve, reject) => {
+            Module.FS.writeFile('/ringfall-data/prefs.json', '{"CurrentLevelIndex": 4,');
+            Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+          }),
+      );
+      const keptAside = () => phone.page.evaluate(() => Module.FS.readdir('/ringfall-data').filter((name) => name.startsWith('prefs.json.corrupt-')));
+      await phone.load(site, { scene: 'GameScene' });
+      await phone.ready();
+      assert.equal((await phone.summary()).level, 1);
+      assert.equal((await keptAside()).length, 1, 'kept aside in the page');
+      await phone.saved(1);
+      await phone.load(site, { scene: 'GameScene' });
+      await phone.ready();
+      assert.equal((await keptAside()).length, 1, 'kept aside in IndexedDB');
+      assert.equal((await phone.summary()).level, 1);
+    }),
+});
+
 // What two presses of the phone's back key do, as the desktop's --platform android shows.
 const BACKS = [
   { scene: 'MainScene', steps: [{ panel: 'ExitPanel', shown: true, timeScale: 1 }, { panel: 'ExitPanel', shown: false, timeScale: 1 }] },

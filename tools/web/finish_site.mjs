@@ -1,15 +1,20 @@
 #!/usr/bin/env node
 // Writes SITE_DIR/sw.js once the build has put every other file of the site in SITE_DIR: the
 // worker's template with the site's file list and a version made of the files' contents, so that
-// any change to any file makes browsers fetch the new site whole.
+// any change to any file makes browsers fetch the new site whole. Then it packs every file with
+// gzip beside it (NAME.gz), for tools/web/serve.mjs to send as it is.
 //
 //   node tools/web/finish_site.mjs SITE_DIR [--template web/page/sw.js]
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join, relative, resolve, sep } from 'node:path';
+import { dirname, extname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const WORKER = 'sw.js';
+// Each file packed beforehand, beside it, for a server that sends packed copies as they are.
+const PACKED_SUFFIX = '.gz';
+const ALREADY_PACKED = new Set(['.png', '.gz']);
 
 function fail(message) {
   console.error(`finish_site: ${message}`);
@@ -39,7 +44,7 @@ function siteFiles(root) {
     }
   };
   walk(root);
-  return found.filter((file) => file !== WORKER).sort();
+  return found.filter((file) => file !== WORKER && !file.endsWith(PACKED_SUFFIX)).sort();
 }
 
 function versionOf(root, files) {
@@ -69,4 +74,8 @@ const version = versionOf(root, files);
 // The folder itself is the address a player opens and the manifest's start.
 const urls = ['./', ...files];
 writeFileSync(join(root, WORKER), fillTemplate(readFileSync(options.template, 'utf8'), version, urls));
+for (const file of [...files, WORKER]) {
+  if (ALREADY_PACKED.has(extname(file))) continue;
+  writeFileSync(join(root, file + PACKED_SUFFIX), gzipSync(readFileSync(join(root, file)), { level: 9 }));
+}
 console.log(`finish_site: ${files.length} files, version ${version}`);

@@ -115,13 +115,17 @@ function handle(root, request, response) {
     Vary: 'Accept-Encoding',
   };
   const gzip = !PACKED.has(extension) && acceptsGzip(request);
+  // finish_site.mjs packs the site's files beforehand (NAME.gz beside NAME): those go out as they
+  // are, and only other files are packed on the way, which costs the server a pass over them.
+  const packedCopy = gzip ? statSync(`${found.path}.gz`, { throwIfNoEntry: false }) : undefined;
+  const sendPacked = packedCopy?.isFile() ?? false;
   if (gzip) headers['Content-Encoding'] = 'gzip';
-  else headers['Content-Length'] = found.stat.size;
+  if (!gzip || sendPacked) headers['Content-Length'] = sendPacked ? packedCopy.size : found.stat.size;
   response.writeHead(200, headers);
   if (request.method === 'HEAD') return response.end();
-  const file = createReadStream(found.path);
+  const file = createReadStream(sendPacked ? `${found.path}.gz` : found.path);
   file.on('error', () => response.destroy());
-  if (gzip) file.pipe(createGzip()).pipe(response);
+  if (gzip && !sendPacked) file.pipe(createGzip()).pipe(response);
   else file.pipe(response);
 }
 
