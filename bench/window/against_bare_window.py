@@ -8,6 +8,10 @@ screenshot run). Prints each run's figures and, per row, the medians and the gam
 bare window's. Run after building build/ (RelWithDebInfo):
 
     python3 bench/window/against_bare_window.py [--build build] [--turns 5] [--frames 120]
+        [--game LABEL=PATH ...]
+
+--game (repeatable) puts other builds of the game in the same turns, e.g. the code before a
+change against the code after it: --game before=/tmp/ringfall-before --game after=build/ringfall.
 """
 
 import argparse
@@ -56,15 +60,20 @@ def run(command, env):
     return json.loads(line), usage.ru_maxrss / 1024.0
 
 
+def run_name(label, scene, games):
+    return scene if len(games) == 1 else "%s %s" % (label, scene)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--turns", type=int, default=5)
     parser.add_argument("--frames", type=int, default=120, help="frames of each windowed run")
+    parser.add_argument("--game", action="append", default=[], metavar="LABEL=PATH")
     args = parser.parse_args()
-    game = os.path.join(args.build, "ringfall")
+    games = [tuple(g.split("=", 1)) for g in args.game] or [("game", os.path.join(args.build, "ringfall"))]
     floor = os.path.join(args.build, "bench", "bare_first_frame")
-    for exe in (game, floor):
+    for exe in [floor] + [path for _, path in games]:
         if not os.access(exe, os.X_OK):
             sys.exit("against_bare_window: no %s; build first" % exe)
 
@@ -83,16 +92,17 @@ def main():
             for place, env in (("window", windowed), ("offscreen", offscreen)):
                 frames = ["--frames", str(args.frames if place == "window" else 1)]
                 runs = [("bare", [floor] + (frames if place == "window" else []))]
-                for scene in SCENES:
-                    command = [game, "--scene", scene, "--seed", "1", "--data-dir", os.path.join(data, scene)]
-                    if place == "offscreen":
-                        command += ["--screenshot", os.path.join(data, "shot.png")]
-                    runs.append((scene, command + frames))
+                for label, game in games:
+                    for scene in SCENES:
+                        command = [game, "--scene", scene, "--seed", "1", "--data-dir", os.path.join(data, scene)]
+                        if place == "offscreen":
+                            command += ["--screenshot", os.path.join(data, "shot.png")]
+                        runs.append((run_name(label, scene, games), command + frames))
                 for who, command in runs:
                     summary, mb = run(command, env)
                     first.setdefault((place, who), []).append(summary.get("first_frame_ms", 0.0))
                     peak.setdefault((place, who), []).append(mb)
-                    print("turn %d %-9s %-9s first frame %6.1f ms  peak %6.1f MB"
+                    print("turn %d %-9s %-16s first frame %6.1f ms  peak %6.1f MB"
                           % (turn + 1, place, who, summary.get("first_frame_ms", 0.0), mb), flush=True)
     finally:
         server.terminate()
@@ -103,12 +113,14 @@ def main():
     for place in ("window", "offscreen"):
         bare_first = statistics.median(first[(place, "bare")])
         bare_peak = statistics.median(peak[(place, "bare")])
-        print("%-9s bare      first frame %6.1f ms         peak %6.1f MB" % (place, bare_first, bare_peak))
-        for scene in SCENES:
-            f = statistics.median(first[(place, scene)])
-            m = statistics.median(peak[(place, scene)])
-            print("%-9s %-9s first frame %6.1f ms (%.2f)  peak %6.1f MB (%.2f)"
-                  % (place, scene, f, f / bare_first, m, m / bare_peak))
+        print("%-9s %-16s first frame %6.1f ms         peak %6.1f MB" % (place, "bare", bare_first, bare_peak))
+        for label, _ in games:
+            for scene in SCENES:
+                who = run_name(label, scene, games)
+                f = statistics.median(first[(place, who)])
+                m = statistics.median(peak[(place, who)])
+                print("%-9s %-16s first frame %6.1f ms (%.2f)  peak %6.1f MB (%.2f)"
+                      % (place, who, f, f / bare_first, m, m / bare_peak))
 
 
 if __name__ == "__main__":
