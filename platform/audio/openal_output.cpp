@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <atomic>
 #include <string>
 
 #include "platform/core/log.h"
@@ -11,9 +12,9 @@ namespace {
 
 constexpr int kLoopbackRate = 44100;
 
-// Outputs are opened on the main thread only, like every other sound call.
+// An output may open on a start-up worker (AudioOpening) while another is in use.
 std::uint64_t nextSerial() {
-  static std::uint64_t counter = 0;
+  static std::atomic<std::uint64_t> counter{0};
   return ++counter;
 }
 

@@ -14,6 +14,20 @@
 #include "platform/ui/ui_input.h"
 
 namespace engine::sdl {
+namespace {
+
+// Offscreen, the canvas's buffers are cleared as soon as the renderer starts, so that the
+// software driver's threads take their first page faults while the scene loads. In a desktop
+// window that clear's faults contend with the building of the UI's program instead and the
+// first frame comes later; there the first frame's own clears take them. A page's canvas is
+// cleared at the start as before (its driver is the browser's).
+#if defined(__EMSCRIPTEN__)
+constexpr bool kClearWindowAtStart = true;
+#else
+constexpr bool kClearWindowAtStart = false;
+#endif
+
+}  // namespace
 
 GameWindow::GameWindow(Runtime& runtime, UiInput* ui) : runtime_(runtime), ui_(ui), painter_(atlas_) {}
 
@@ -24,7 +38,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Runtime& runtime, UiInput* ui, cons
   if (!w->window_) return nullptr;
   gl::GlRenderer::Options options;
   options.gles = w->window_->gles();
-  options.drawable = w->window_->drawableSize();
+  if (config.offscreen || kClearWindowAtStart) options.drawable = w->window_->drawableSize();
   w->renderer_ = gl::GlRenderer::create(&SdlWindow::procAddress, options, error);
   if (!w->renderer_) return nullptr;
   w->events_ = std::make_unique<SdlEvents>(*w->window_, ui);
