@@ -5,7 +5,13 @@
 // own. WebGL's finish() returns before the GPU side has drawn, so both read one pixel back after
 // each frame (the probe's "wait"), a real wait; the figure is the median of the summary's draw_ms.
 //
-//   node bench/web/fill_floor.mjs [--site build-web/site] [--turns 5] [--frames 300]
+//   node bench/web/fill_floor.mjs [--site build-web/site] [--turns 5] [--frames 300] [--parts]
+//                                 [--before DIR]
+//
+// --parts adds, per scene, where the time above the floor goes: each part drawn flat alone, the
+// dither and the fog left out, each part left out (every run with "wait").
+// --before DIR adds, in the same turns, the game's frame drawn by another build's site (the code
+// before a change).
 //
 // The page takes no environment: the probe's words are set in the module's ENV before it runs.
 import { resolve } from 'node:path';
@@ -15,13 +21,21 @@ import { Phone } from '../../tests/web/phone.mjs';
 import { startServer } from '../../tests/web/server.mjs';
 
 function parseArguments(argv) {
-  const options = { site: fileURLToPath(new URL('../../build-web/site', import.meta.url)), turns: 5, frames: 300 };
+  const options = {
+    site: fileURLToPath(new URL('../../build-web/site', import.meta.url)),
+    turns: 5,
+    frames: 300,
+    parts: false,
+    before: null,
+  };
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--site' && argv[i + 1]) options.site = resolve(argv[++i]);
     else if (argv[i] === '--turns' && Number(argv[i + 1]) >= 1) options.turns = Number(argv[++i]);
     else if (argv[i] === '--frames' && Number(argv[i + 1]) >= 10) options.frames = Number(argv[++i]);
+    else if (argv[i] === '--parts') options.parts = true;
+    else if (argv[i] === '--before' && argv[i + 1]) options.before = resolve(argv[++i]);
     else {
-      console.error(`fill_floor: unknown argument ${argv[i]}\nusage: fill_floor.mjs [--site DIR] [--turns N] [--frames N]`);
+      console.error(`fill_floor: unknown argument ${argv[i]}\nusage: fill_floor.mjs [--site DIR] [--turns N] [--frames N] [--parts] [--before DIR]`);
       process.exit(2);
     }
   }
@@ -63,13 +77,35 @@ async function run(phone, base, scene, words, frames) {
   return summary;
 }
 
+const PARTS = ['flat-background', 'flat-meshes', 'flat-ui', 'no-dither', 'no-fog', 'skip-background', 'skip-meshes', 'skip-ui'];
+
+// Each probe once a turn; the median draw_ms of each.
+async function printParts(phone, base, scene, turns, frames) {
+  const probes = ['', 'flat', ...PARTS];
+  const costs = new Map(probes.map((p) => [p, []]));
+  for (let i = 0; i < turns; ++i) {
+    for (const probe of probes) {
+      const words = probe ? `${probe},wait` : 'wait';
+      costs.get(probe).push((await run(phone, base, scene, words, frames)).draw_ms.median);
+    }
+  }
+  console.log(`${scene} by part, median draw_ms of ${turns} runs each in turns (ms): ` +
+    probes.map((p) => `${p || 'full'} ${median(costs.get(p)).toFixed(2)}`).join(', '));
+}
+
 const options = parseArguments(process.argv.slice(2));
 const server = await startServer(options.site);
+const beforeServer = options.before ? await startServer(options.before) : null;
 const phone = await Phone.open();
 try {
   for (const scene of ['GameScene', 'MainScene']) {
+    if (options.parts) {
+      await printParts(phone, server.url, scene, options.turns, options.frames);
+      continue;
+    }
     const game = [];
     const floor = [];
+    const before = [];
     let pixels = '?';
     for (let i = 0; i < options.turns; ++i) {
       const full = await run(phone, server.url, scene, 'wait', options.frames);
@@ -77,13 +113,17 @@ try {
       game.push(full.draw_ms.median);
       floor.push(flat.draw_ms.median);
       pixels = full.canvas_pixels ?? pixels;
+      if (beforeServer) before.push((await run(phone, beforeServer.url, scene, 'wait', options.frames)).draw_ms.median);
     }
     const ratio = median(game) / median(floor);
+    const list = (values) => values.map((v) => v.toFixed(2)).join(' ');
     console.log(`${scene} in the page (${pixels} px), ${options.turns} runs each in turns, draw_ms medians (ms): ` +
-      `game ${game.map((v) => v.toFixed(2)).join(' ')}; fill floor ${floor.map((v) => v.toFixed(2)).join(' ')}`);
-    console.log(`${scene}: game ${median(game).toFixed(2)} ms, fill floor ${median(floor).toFixed(2)} ms, ratio ${ratio.toFixed(2)} (goal at most 1.5): ${ratio <= 1.5 ? 'met' : 'missed'}`);
+      `game ${list(game)}; fill floor ${list(floor)}${beforeServer ? `; before ${list(before)}` : ''}`);
+    console.log(`${scene}: game ${median(game).toFixed(2)} ms, fill floor ${median(floor).toFixed(2)} ms, ratio ${ratio.toFixed(2)} (goal at most 1.5): ${ratio <= 1.5 ? 'met' : 'missed'}` +
+      (beforeServer ? `; before ${median(before).toFixed(2)} ms, ratio ${(median(before) / median(floor)).toFixed(2)}` : ''));
   }
 } finally {
   await phone.close();
   server.stop();
+  beforeServer?.stop();
 }
