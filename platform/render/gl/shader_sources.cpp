@@ -4,17 +4,15 @@ namespace engine::gl::shaders {
 
 const char* const kFragmentCommon = R"(
 // Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
-// (a software driver pays dearly for a sine per pixel). The conversions go through int, exact for
-// these small values: a vector unit converts signed integers in one step, unsigned ones in
-// several.
+// (a software driver pays dearly for a sine per pixel).
 float dither() {
 #ifdef NO_DITHER
   return 0.0;
 #else
-  uvec2 p = uvec2(ivec2(gl_FragCoord.xy));
+  uvec2 p = uvec2(gl_FragCoord.xy);
   uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
   h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
-  return float(int(h >> 24u)) * (1.0 / 65280.0) - 0.5 / 255.0;
+  return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
 #endif
 }
 // The colour with its alpha multiplied in, as the blending of sprites and the UI takes it.
@@ -121,8 +119,7 @@ void main() {
   lit += ambient * base * rim * 0.35;
   vec3 color = mix(lit, base, clamp(vMaterial.y, 0.0, 1.0));
 #ifndef NO_FOG
-  // Nearer than the fog's start the mix takes nothing: skipped, the pixels come out the same.
-  if (uFog.y > uFog.x && vFogDepth > 0.0) {
+  if (uFog.y > uFog.x) {
     float f = clamp(vFogDepth, 0.0, 1.0);
     float t = clamp((gl_FragCoord.y - uViewport.y) / uViewport.w, 0.0, 1.0);
     color = mix(color, mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, t), f * f);
