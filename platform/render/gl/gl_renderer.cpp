@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -84,6 +85,9 @@ bool GlRenderer::init(ProcLoader loader, const Options& options, std::string& er
     return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
   };
   description_ = text(GL_RENDERER) + ", " + text(GL_VERSION);
+  probe_ = shadingProbeFromEnvironment();
+  if (probe_.any()) description_ += " (shading probe: " + probe_.describe() + ")";
+  applyProbe();
   if (options.drawable.x > 0 && options.drawable.y > 0) prime(options.drawable);
   resources_ = std::make_unique<GpuResources>(gl_);
 
@@ -134,6 +138,36 @@ GlRenderer::~GlRenderer() {
     if (v) gl_.DeleteVertexArrays(1, &v);
   for (GLuint t : {whiteTexture_, atlasTexture_})
     if (t) gl_.DeleteTextures(1, &t);
+}
+
+void GlRenderer::applyProbe() {
+  std::string extra;
+  if (probe_.noDither) extra += "#define NO_DITHER\n";
+  if (probe_.noFog) extra += "#define NO_FOG\n";
+  const auto flatOr = [&](LazyProgram& p, ShadingProbe::Part part, const char* body, const char* color) {
+    if (probe_.isFlat(part))
+      p.rewrite(shaders::kFlatFragment, std::string("#define FLAT_COLOR ") + color + "\n");
+    else if (!extra.empty())
+      p.rewrite(body, p.defines() + extra);
+  };
+  // Colours a picture tells apart: the background dark blue, the meshes light grey, sprites and
+  // the UI a half-covering grey.
+  for (LazyProgram& p : meshPrograms_)
+    flatOr(p, ShadingProbe::Meshes, shaders::kMeshFragment, "vec4(180.0, 180.0, 184.0, 255.0) / 255.0");
+  flatOr(backgroundProgram_, ShadingProbe::Background, shaders::kBackgroundFragment,
+         "vec4(51.0, 56.0, 77.0, 255.0) / 255.0");
+  flatOr(spriteProgram_, ShadingProbe::Sprites, shaders::kSpriteFragment, "vec4(64.0, 64.0, 64.0, 128.0) / 255.0");
+  flatOr(uiPrograms_[0], ShadingProbe::Ui, shaders::kUiShapeFragment, "vec4(64.0, 64.0, 64.0, 128.0) / 255.0");
+  flatOr(uiPrograms_[1], ShadingProbe::Ui, shaders::kUiPictureFragment, "vec4(64.0, 64.0, 64.0, 128.0) / 255.0");
+}
+
+void GlRenderer::finish() {
+  gl_.Finish();
+  if (!probe_.waitForPixels) return;
+  std::uint8_t pixel[4];
+  gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl_.ReadPixels(viewport_.x, viewport_.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 void GlRenderer::draw(const RenderList& scene, const UiDrawList& ui, const CoverageImage& atlas, glm::ivec2 drawable,
@@ -199,6 +233,7 @@ void GlRenderer::prime(glm::ivec2 drawable) {
 }
 
 void GlRenderer::drawBackground(const RenderList& scene, bool behindMeshes) {
+  if (probe_.isSkipped(ShadingProbe::Background)) return;
   const GLuint p = program(backgroundProgram_);
   if (!p) return;
   // Behind the opaque meshes it fills only what they left at the far plane.
@@ -241,6 +276,10 @@ void GlRenderer::pointInstances(std::size_t firstInstance) {
 }
 
 void GlRenderer::drawMeshes(const RenderList& scene) {
+  if (probe_.isSkipped(ShadingProbe::Meshes)) {
+    drawBackground(scene, false);
+    return;
+  }
   // Opaque draws grouped by mesh and shader variant; then the transparent ones one by one, far
   // to near.
   groupCount_ = 0;
@@ -384,7 +423,7 @@ void GlRenderer::setMeshUniforms(const RenderList& scene, unsigned used) {
 }
 
 void GlRenderer::drawSprites(const RenderList& scene) {
-  if (scene.sprites.empty()) return;
+  if (scene.sprites.empty() || probe_.isSkipped(ShadingProbe::Sprites)) return;
   spriteVertices_.clear();
   for (const SpriteBatch& b : scene.sprites) {
     for (const SpriteVertex& v : b.vertices) {
@@ -455,7 +494,7 @@ void GlRenderer::uploadAtlas(const CoverageImage& atlas) {
 }
 
 void GlRenderer::drawUi(const UiDrawList& ui, std::size_t firstQuad) {
-  if (ui.quads.size() <= firstQuad) return;
+  if (ui.quads.size() <= firstQuad || probe_.isSkipped(ShadingProbe::Ui)) return;
   const glm::vec2 canvas = canvasSize();
   const float pixel = canvas.y / static_cast<float>(viewport_.w);
   // Vertices, and where the program or the texture changes.

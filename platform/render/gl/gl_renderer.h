@@ -12,6 +12,7 @@
 #include "platform/render/gl/gl_resources.h"
 #include "platform/render/gl/lazy_program.h"
 #include "platform/render/gl/shader_sources.h"
+#include "platform/render/gl/shading_probe.h"
 #include "platform/render/render_list.h"
 #include "platform/render/ui_draw_list.h"
 
@@ -46,7 +47,8 @@ class GlRenderer {
   // `rows` rows of the last frame's canvas (before its swap) from row `first` up (GL's order,
   // bottom row 0), RGBA, into `out`.
   void readCanvasRows(int first, int rows, std::uint8_t* out);
-  void finish() { gl_.Finish(); }
+  // Waits for the driver to have drawn the frame.
+  void finish();
   const std::string& description() const { return description_; }
 
  private:
@@ -57,6 +59,8 @@ class GlRenderer {
   // milliseconds, as many threads contend for the kernel's locks) while the game goes on
   // starting, instead of during the first frame.
   void prime(glm::ivec2 drawable);
+  // Rewrites the programs as the environment's shading probe asks, before any is built.
+  void applyProbe();
   // Clears the letterbox bars around the canvas to black.
   void clearBars(glm::ivec2 drawable);
   void drawBackground(const RenderList& scene, bool behindMeshes);
@@ -70,6 +74,7 @@ class GlRenderer {
 
   Api gl_;
   bool gles_ = false;
+  ShadingProbe probe_;
   std::string description_;
   std::unique_ptr<GpuResources> resources_;
   GLuint program(LazyProgram& p) { return p.get(gl_, gles_); }

@@ -14,7 +14,7 @@ GLuint LazyProgram::get(const Api& gl, bool gles) {
 
 bool LazyProgram::build(const Api& gl, bool gles, std::string& error) {
   if (program_) return true;
-  program_ = buildProgram(gl, vertex_, fragment_, gles, error, defines_);
+  program_ = buildProgram(gl, vertex_, fragment_, gles, error, defines_.c_str());
   failed_ = program_ == 0;
   return !failed_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/render/gl/gl_api.h"
 
@@ -23,11 +24,17 @@ class LazyProgram {
   bool build(const Api& gl, bool gles, std::string& error);
   bool built() const { return program_ != 0; }
   void release(const Api& gl);
+  // Another fragment body and defines for a program not built yet (a benchmark's probe).
+  void rewrite(const char* fragmentBody, std::string defines) {
+    fragment_ = fragmentBody;
+    defines_ = std::move(defines);
+  }
+  const std::string& defines() const { return defines_; }
 
  private:
   const char* vertex_;
   const char* fragment_;
-  const char* defines_;
+  std::string defines_;
   GLuint program_ = 0;
   bool failed_ = false;
 };

@@ -6,10 +6,14 @@ const char* const kFragmentCommon = R"(
 // Half a step of 8-bit colour either way against banding, from an integer hash of the pixel
 // (a software driver pays dearly for a sine per pixel).
 float dither() {
+#ifdef NO_DITHER
+  return 0.0;
+#else
   uvec2 p = uvec2(gl_FragCoord.xy);
   uint h = (p.x * 0x8da6b343u) ^ (p.y * 0xd8163841u);
   h = (h ^ (h >> 15u)) * 0x2c1b3c6du;
   return float(h >> 24u) * (1.0 / 65280.0) - 0.5 / 255.0;
+#endif
 }
 // The colour with its alpha multiplied in, as the blending of sprites and the UI takes it.
 vec4 premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
@@ -114,11 +118,13 @@ void main() {
   float rim = facing * facing * facing;
   lit += ambient * base * rim * 0.35;
   vec3 color = mix(lit, base, clamp(vMaterial.y, 0.0, 1.0));
+#ifndef NO_FOG
   if (uFog.y > uFog.x) {
     float f = clamp(vFogDepth, 0.0, 1.0);
     float t = clamp((gl_FragCoord.y - uViewport.y) / uViewport.w, 0.0, 1.0);
     color = mix(color, mix(uBackgroundBottom.rgb, uBackgroundTop.rgb, t), f * f);
   }
+#endif
   fragColor = vec4(color + dither(), vColor.a);
 }
 )";
@@ -238,6 +244,13 @@ void main() {
   vec4 color = vColor * mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
   fragColor = premultiplied(color);
 }
+)";
+
+// One constant colour (FLAT_COLOR, defined beside it) for any vertex shader's triangles: what
+// rasterising and writing their pixels costs, with no shading at all.
+const char* const kFlatFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = FLAT_COLOR; }
 )";
 
 }  // namespace engine::gl::shaders

@@ -16,5 +16,6 @@ extern const char* const kSpriteFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiShapeFragment;
 extern const char* const kUiPictureFragment;
+extern const char* const kFlatFragment;
 
 }  // namespace engine::gl::shaders
