@@ -17,8 +17,8 @@ export const CANVAS = { width: 1080, height: 1920 };
 
 const PHONE = {
   viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
-  userAgent:
-    'Mozilla/5.0 (Linux; Android 14; Pixel 8 Pro) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0.0.0 Mobile Safari/537.36',
+  // A phone browser's user agent in its reduced form: no device model, no browser's brand.
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; K) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
 };
 // Long enough for a slow software-rendered start; only a guard against a hung page.
 const WAIT_MS = 120000;
