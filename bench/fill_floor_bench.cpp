@@ -7,65 +7,31 @@
 // driver. The runs are taken in turns, five of each; the counters are their medians.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <unistd.h>
-
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_run.h"
 
 namespace {
-
-std::filesystem::path ringfallExecutable() {
-  if (const char* exe = std::getenv("RINGFALL_EXE")) return exe;
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "ringfall";
-}
 
 // The JSON line of a windowed run of `scene` with the shading probe `shading` ("" for the game's
 // own frame); empty when the run failed.
 std::string windowedRun(const std::filesystem::path& exe, const std::string& scene, const std::string& shading,
                         const std::filesystem::path& folder) {
-  const std::filesystem::path out = folder / "run.out";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> env{"ALSOFT_DRIVERS=null"};
-  if (!std::getenv("DISPLAY")) env.emplace_back("SDL_VIDEODRIVER=offscreen");
-  if (!shading.empty()) env.push_back("RINGFALL_SHADING=" + shading);
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0 &&
-        std::strncmp(*e, "RINGFALL_SHADING=", 17) != 0)
-      env.emplace_back(*e);
-  }
-  std::vector<std::string> args{
-      exe.string(),        "--scene", scene, "--frames", "300", "--seed", "1", "--data-dir", (folder / scene).string(),
-      "--draw-every-frame"};
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  for (std::string& e : env) envp.push_back(e.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  std::ifstream in(out);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::string> environment;
+  if (!shading.empty()) environment.push_back("RINGFALL_SHADING=" + shading);
+  const bench::ChildRun run = bench::runGame(exe,
+                                             {"--scene", scene, "--frames", "300", "--seed", "1", "--data-dir",
+                                              (folder / scene).string(), "--draw-every-frame"},
+                                             folder / "run.log", std::getenv("DISPLAY") != nullptr, environment);
+  return run.ok ? run.out : std::string();
 }
 
 // The median of a run's draw_ms; 0 when it has none.
@@ -84,7 +50,7 @@ double median(std::vector<double> v) {
 // RINGFALL_BEFORE_EXE, when set, adds the game's own frame drawn by that build ("before").
 std::map<std::string, double> inTurns(benchmark::State& state, const std::string& scene,
                                       const std::vector<std::string>& probes) {
-  const std::filesystem::path exe = ringfallExecutable();
+  const std::filesystem::path exe = bench::gameExecutable();
   const char* before = std::getenv("RINGFALL_BEFORE_EXE");
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("ringfall-fill-" + std::to_string(getpid()));

@@ -3,20 +3,15 @@
 // drawn frame; the peak memory of a windowed run.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -32,9 +27,13 @@
 #include "platform/ui/ui_input.h"
 #include "scenes/scene_catalog.h"
 
-extern char** environ;
+#include "child_run.h"
 
 namespace {
+
+using bench::ChildRun;
+using bench::gameExecutable;
+using bench::runGame;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -129,74 +128,6 @@ BENCHMARK(BM_RenderedFrame)
     ->Args({10, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
-
-std::filesystem::path gameExecutable() {
-  if (const char* exe = std::getenv("RINGFALL_EXE")) return exe;
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "ringfall";
-}
-
-struct ChildRun {
-  std::string out;  // standard output
-  std::string log;  // standard error
-  long peakKb = 0;
-  bool ok = false;
-};
-
-long highWaterKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
-// Starts the game as a process of its own and watches its memory's high-water mark until it
-// ends (the kernel's figure for a child starts from this large process's, so it is read from
-// the child itself).
-// On a display (`onDisplay`, when DISPLAY is set) the window is a real one; else SDL's
-// offscreen driver stands in.
-ChildRun runGame(const std::filesystem::path& exe, std::vector<std::string> args, const std::filesystem::path& logFile,
-                 bool onDisplay = false) {
-  ChildRun run;
-  const std::filesystem::path outFile = logFile.string() + ".out";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> env{"ALSOFT_DRIVERS=null"};
-  if (!onDisplay) env.emplace_back("SDL_VIDEODRIVER=offscreen");
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && std::strncmp(*e, "ALSOFT_DRIVERS=", 15) != 0)
-      env.emplace_back(*e);
-  }
-  args.insert(args.begin(), exe.string());
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  for (std::string& e : env) envp.push_back(e.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
-  int status = 0;
-  for (;;) {
-    run.peakKb = std::max(run.peakKb, highWaterKb(pid));
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0) return run;
-    usleep(2000);
-  }
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  std::ifstream log(logFile);
-  run.log.assign(std::istreambuf_iterator<char>(log), {});
-  std::ifstream out(outFile);
-  run.out.assign(std::istreambuf_iterator<char>(out), {});
-  return run;
-}
 
 // A number of the JSON line a run printed: "first_frame_ms", "peak_rss_mb" or, for the
 // median of frame_ms, "median".

@@ -2,16 +2,10 @@
 
 namespace engine {
 
-AudioOpening::AudioOpening(AudioOutput::Mode mode) {
-#if defined(__EMSCRIPTEN__)
-  output_ = AudioOutput::open(mode);
-#else
-  task_.emplace([this, mode] { output_ = AudioOutput::open(mode); });
-#endif
-}
+AudioOpening::AudioOpening(AudioOutput::Mode mode) : task_([this, mode] { output_ = AudioOutput::open(mode); }) {}
 
 std::unique_ptr<AudioOutput> AudioOpening::take() {
-  if (task_) task_->wait();
+  task_.wait();
   return std::move(output_);
 }
 

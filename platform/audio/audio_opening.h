@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/audio/audio_output.h"
 #include "platform/core/background_task.h"
@@ -10,7 +9,8 @@ namespace engine {
 
 // Opens the sound output beside the caller's own start-up work. A device's opening (OpenAL's
 // device, its mixer thread and context) takes milliseconds that the window's making need not
-// wait for. A page opens it at once: its Web Audio belongs to the page's own thread.
+// wait for. A page, which has no threads, opens it at once on its own thread, where its Web
+// Audio belongs.
 class AudioOpening {
  public:
   explicit AudioOpening(AudioOutput::Mode mode);
@@ -19,7 +19,7 @@ class AudioOpening {
 
  private:
   std::unique_ptr<AudioOutput> output_;
-  std::optional<BackgroundTask> task_;
+  BackgroundTask task_;
 };
 
 }  // namespace engine
