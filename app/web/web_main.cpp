@@ -137,17 +137,14 @@ EMSCRIPTEN_KEEPALIVE void ringfall_back() {
   engine::web::pushBackKey();
 }
 
-// A hidden page gets no more animation frames, so its pause runs now, in a frame of its own,
-// and what the pause saved is copied out at once: a phone's browser may end a hidden page
-// without another word.
+// A hidden page gets no more animation frames, so its pause runs now, in a frame of its own: a
+// phone's browser may end a hidden page without another word. What the pause saves starts its
+// copy to IndexedDB as every save does.
 EMSCRIPTEN_KEEPALIVE void ringfall_visibility(int visible) {
   Page& p = page();
   if (!p.game || p.ended || p.hidden == !visible) return;
   p.hidden = !visible;
   engine::web::pushVisibility(visible != 0);
-  if (!visible) {
-    if (!p.game->frame()) return endRun();
-    engine::web::syncStorage();
-  }
+  if (!visible && !p.game->frame()) endRun();
 }
 }

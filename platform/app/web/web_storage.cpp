@@ -35,19 +35,19 @@ void startSync() {
   start_sync();
 }
 
-}  // namespace
-
-void mountStorage(const std::string& folder, void (*loaded)(bool ok)) {
-  whenLoaded = loaded;
-  mount_idbfs(folder.c_str());
-}
-
 void syncStorage() {
   if (running) {
     status.pending = true;
     return;
   }
   startSync();
+}
+
+}  // namespace
+
+void mountStorage(const std::string& folder, void (*loaded)(bool ok)) {
+  whenLoaded = loaded;
+  mount_idbfs(folder.c_str());
 }
 
 void watchCommits() {

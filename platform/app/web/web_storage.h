@@ -13,11 +13,9 @@ namespace engine::web {
 // failed (false, logged; the game then starts with what memory holds).
 void mountStorage(const std::string& folder, void (*loaded)(bool ok));
 
-// Starts a copy to IndexedDB, or, while one runs, one more after it. Every finished copy is
-// counted and logged; a write counts as saved only then.
-void syncStorage();
-
-// Called with every file the durable stores commit: copies the folder out after it.
+// After every file the durable stores commit or move aside, copies the folder to IndexedDB (or,
+// while a copy runs, once more after it). Every finished copy is counted and logged; a write
+// counts as saved only then.
 void watchCommits();
 
 struct StorageStatus {
