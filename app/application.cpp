@@ -33,7 +33,6 @@
 #include "platform/app/sdl/device_language.h"
 #include "platform/app/sdl/game_window.h"
 #include "platform/app/sdl/sdl_outside_apps.h"
-#include "platform/audio/audio_opening.h"
 #include "platform/audio/audio_output.h"
 #include "platform/bridge/launch_command.h"
 #if !defined(__EMSCRIPTEN__)
@@ -177,14 +176,12 @@ bool Application::setUp() {
   if (script_ && !prepareReplay()) return false;
   if (options_.record && !openRecording()) return false;
 
-  // The font service starts and the Latin faces open, the text tables are read and the sound
-  // device opens, beside the making of the window here. A screenshot run draws through the
-  // offscreen driver and, like a headless run, plays no sound.
+  // The font service starts and the Latin faces open, and the text tables are read, beside the
+  // making of the window here. A screenshot run draws through the offscreen driver and, like a
+  // headless run, plays no sound.
   const bool offscreen = options_.screenshot.has_value();
   engine::text::FontWarmUp fonts;
   engine::BackgroundTask tables(text_tables::readGameTables);
-  engine::AudioOpening sound(options_.headless || offscreen ? engine::AudioOutput::Mode::None
-                                                            : engine::AudioOutput::Mode::Device);
   runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& runtime = *runtime_;
   registerScenes(runtime.scenes());
@@ -231,7 +228,8 @@ bool Application::setUp() {
     nullRenderer_ = std::make_unique<engine::NullRenderer>(runtime, uiInput_.get());
     runtime.addSystem(nullRenderer_.get());
   }
-  audio_ = sound.take();
+  audio_ = engine::AudioOutput::open(options_.headless || offscreen ? engine::AudioOutput::Mode::None
+                                                                    : engine::AudioOutput::Mode::Device);
   engine::setAudioOutput(audio_.get());
 
   if (options_.seed) runtime.random().seed(*options_.seed);

@@ -2,7 +2,6 @@
 
 #include <AL/al.h>
 
-#include <atomic>
 #include <string>
 
 #include "platform/core/log.h"
@@ -12,9 +11,9 @@ namespace {
 
 constexpr int kLoopbackRate = 44100;
 
-// An output may open on a start-up worker (AudioOpening) while another is in use.
+// Outputs are opened on the main thread only, like every other sound call.
 std::uint64_t nextSerial() {
-  static std::atomic<std::uint64_t> counter{0};
+  static std::uint64_t counter = 0;
   return ++counter;
 }
 
