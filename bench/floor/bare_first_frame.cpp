@@ -5,8 +5,11 @@
 //   {"first_frame_ms":N,"frame_ms":{"median":N,"p99":N},"peak_rss_mb":N}
 // Run as the game's runs are: SDL_VIDEODRIVER=offscreen build/bench/bare_first_frame (a
 // screenshot run's floor), or on a display with --frames N (a windowed run's, default 300).
-// --samples N asks for an N-times multisampled window.
+// --samples N asks for an N-times multisampled window. --shaded adds the game's 24-bit depth
+// buffer and draws one full-screen triangle a frame through a small program: the floor of any
+// shaded frame, which pays for the driver's shader compiler where a bare clear never starts it.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/core/frame_cost_tally.h"
 #include "platform/core/process_clock.h"
@@ -21,9 +25,64 @@
 namespace {
 
 constexpr unsigned kColorBufferBit = 0x00004000;
+constexpr unsigned kDepthBufferBit = 0x00000100;
 using ClearColor = void (*)(float, float, float, float);
 using Clear = void (*)(unsigned);
 using Finish = void (*)();
+
+template <typename Function>
+Function glFunction(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// A full-screen triangle made in the vertex shader, shaded by a gradient with a little light.
+constexpr const char* kVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.5, 1.0);
+})";
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vec3(vUv - 0.5, 1.0));
+  float light = max(dot(n, normalize(vec3(0.3, 0.6, 0.7))), 0.0);
+  fragColor = vec4(mix(vec3(0.2, 0.3, 0.6), vec3(0.9, 0.6, 0.4), vUv.y) * (0.4 + 0.6 * light), 1.0);
+})";
+
+// The program and its empty vertex array; false when the driver refuses it.
+bool startShading() {
+  const auto createShader = glFunction<PFNGLCREATESHADERPROC>("glCreateShader");
+  const auto shaderSource = glFunction<PFNGLSHADERSOURCEPROC>("glShaderSource");
+  const auto compileShader = glFunction<PFNGLCOMPILESHADERPROC>("glCompileShader");
+  const auto createProgram = glFunction<PFNGLCREATEPROGRAMPROC>("glCreateProgram");
+  const auto attachShader = glFunction<PFNGLATTACHSHADERPROC>("glAttachShader");
+  const auto linkProgram = glFunction<PFNGLLINKPROGRAMPROC>("glLinkProgram");
+  const auto getProgramiv = glFunction<PFNGLGETPROGRAMIVPROC>("glGetProgramiv");
+  const auto useProgram = glFunction<PFNGLUSEPROGRAMPROC>("glUseProgram");
+  const auto genVertexArrays = glFunction<PFNGLGENVERTEXARRAYSPROC>("glGenVertexArrays");
+  const auto bindVertexArray = glFunction<PFNGLBINDVERTEXARRAYPROC>("glBindVertexArray");
+  const auto enable = glFunction<void (*)(unsigned)>("glEnable");
+  const GLuint program = createProgram();
+  for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, kVertex}, std::pair{GL_FRAGMENT_SHADER, kFragment}}) {
+    const GLuint shader = createShader(type);
+    shaderSource(shader, 1, &source, nullptr);
+    compileShader(shader);
+    attachShader(program, shader);
+  }
+  linkProgram(program);
+  GLint linked = 0;
+  getProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) return false;
+  useProgram(program);
+  GLuint vertexArray = 0;
+  genVertexArrays(1, &vertexArray);
+  bindVertexArray(vertexArray);
+  enable(GL_DEPTH_TEST);
+  return true;
+}
 
 // The game's window: the canvas's 1080x1920 offscreen, else portrait at 94% of the usable height.
 SDL_Point windowSize(bool offscreen) {
@@ -54,6 +113,9 @@ int main(int argc, char** argv) {
   const bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
   int frames = offscreen ? 0 : 300;
   int samples = 0;
+  bool shaded = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--shaded") == 0) shaded = true;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--samples") == 0) samples = std::atoi(argv[i + 1]);
@@ -63,7 +125,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, shaded ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -83,8 +145,18 @@ int main(int argc, char** argv) {
   const auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
   const auto clear = reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"));
   const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  const auto drawArrays = glFunction<void (*)(unsigned, int, int)>("glDrawArrays");
+  if (shaded && !startShading()) {
+    std::fprintf(stderr, "bare_first_frame: the shaded floor's program did not link\n");
+    return 1;
+  }
+  const unsigned clearBits = shaded ? kColorBufferBit | kDepthBufferBit : kColorBufferBit;
+  const auto drawFrame = [&] {
+    clear(clearBits);
+    if (shaded) drawArrays(GL_TRIANGLES, 0, 3);
+  };
   clearColor(0.1f, 0.2f, 0.3f, 1.0f);
-  clear(kColorBufferBit);
+  drawFrame();
   SDL_GL_SwapWindow(window);
   finish();
   const double firstFrameMs = engine::msSinceProcessStart();
@@ -95,7 +167,7 @@ int main(int argc, char** argv) {
     while (SDL_PollEvent(&event)) {
     }
     const auto start = std::chrono::steady_clock::now();
-    clear(kColorBufferBit);
+    drawFrame();
     SDL_GL_SwapWindow(window);
     costs.record(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     finish();

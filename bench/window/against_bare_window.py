@@ -2,10 +2,11 @@
 """The game's first frame and peak memory in a real window against a bare SDL + GL window's.
 
 Starts one virtual X server (Debian's xvfb package: apt-get install xvfb), then runs, in turns,
-the bare window (bench/floor/bare_first_frame) and the game in MainScene and GameScene, each in a
-window on that server; and the same three through SDL's offscreen driver (the game as a
-screenshot run). Prints each run's figures and, per row, the medians and the game's ratio to the
-bare window's. Run after building build/ (RelWithDebInfo):
+the bare window (bench/floor/bare_first_frame), the shaded floor (the same with a depth buffer
+and one full-screen triangle a frame through a small program: what any shaded frame costs the
+driver) and the game in MainScene and GameScene, each in a window on that server; and the same
+four through SDL's offscreen driver (the game as a screenshot run). Prints each run's figures
+and, per row, the medians and the game's ratios to the bare window's and the shaded floor's. Run after building build/ (RelWithDebInfo):
 
     python3 bench/window/against_bare_window.py [--build build] [--turns 5] [--frames 120]
         [--game LABEL=PATH ...]
@@ -91,7 +92,8 @@ def main():
         for turn in range(args.turns):
             for place, env in (("window", windowed), ("offscreen", offscreen)):
                 frames = ["--frames", str(args.frames if place == "window" else 1)]
-                runs = [("bare", [floor] + (frames if place == "window" else []))]
+                floor_frames = frames if place == "window" else []
+                runs = [("bare", [floor] + floor_frames), ("shaded", [floor, "--shaded"] + floor_frames)]
                 for label, game in games:
                     for scene in SCENES:
                         command = [game, "--scene", scene, "--seed", "1", "--data-dir", os.path.join(data, scene)]
@@ -109,18 +111,22 @@ def main():
         server.wait()
         shutil.rmtree(data, ignore_errors=True)
 
-    print("\nmedians of %d turns (ratio to the bare window's)" % args.turns)
+    print("\nmedians of %d turns (ratios to the bare window's, then to the shaded floor's)" % args.turns)
     for place in ("window", "offscreen"):
         bare_first = statistics.median(first[(place, "bare")])
         bare_peak = statistics.median(peak[(place, "bare")])
-        print("%-9s %-16s first frame %6.1f ms         peak %6.1f MB" % (place, "bare", bare_first, bare_peak))
+        shaded_first = statistics.median(first[(place, "shaded")])
+        shaded_peak = statistics.median(peak[(place, "shaded")])
+        print("%-9s %-16s first frame %6.1f ms               peak %6.1f MB" % (place, "bare", bare_first, bare_peak))
+        print("%-9s %-16s first frame %6.1f ms (%.2f)        peak %6.1f MB (%.2f)"
+              % (place, "shaded", shaded_first, shaded_first / bare_first, shaded_peak, shaded_peak / bare_peak))
         for label, _ in games:
             for scene in SCENES:
                 who = run_name(label, scene, games)
                 f = statistics.median(first[(place, who)])
                 m = statistics.median(peak[(place, who)])
-                print("%-9s %-16s first frame %6.1f ms (%.2f)  peak %6.1f MB (%.2f)"
-                      % (place, who, f, f / bare_first, m, m / bare_peak))
+                print("%-9s %-16s first frame %6.1f ms (%.2f, %.2f)  peak %6.1f MB (%.2f, %.2f)"
+                      % (place, who, f, f / bare_first, f / shaded_first, m, m / bare_peak, m / shaded_peak))
 
 
 if __name__ == "__main__":
