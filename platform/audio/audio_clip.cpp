@@ -55,7 +55,8 @@ AudioClip::AudioClip(std::string name, ClipData data)
   }
   buffer_ = buffer;
   outputSerial_ = output;
-  // The music alone is half a megabyte: kept twice it would only sit in the peak.
+  // The output holds its own copy now; a second one (the music alone is half a megabyte) would
+  // only add to the peak.
   data_.samples = {};
 }
 
