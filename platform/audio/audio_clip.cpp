@@ -31,7 +31,8 @@ double ClipData::seconds() const {
   return static_cast<double>(samples.size()) / channels / sampleRate;
 }
 
-AudioClip::AudioClip(std::string name, ClipData data) : name_(std::move(name)), data_(std::move(data)) {
+AudioClip::AudioClip(std::string name, ClipData data)
+    : name_(std::move(name)), data_(std::move(data)), seconds_(data_.seconds()) {
   const std::uint64_t output = liveOutputSerial();
   if (output == 0) return;
   if (!playable(data_)) {
@@ -54,6 +55,9 @@ AudioClip::AudioClip(std::string name, ClipData data) : name_(std::move(name)), 
   }
   buffer_ = buffer;
   outputSerial_ = output;
+  // The output holds its own copy now; a second one (the music alone is half a megabyte) would
+  // only add to the peak.
+  data_.samples = {};
 }
 
 AudioClip::~AudioClip() {

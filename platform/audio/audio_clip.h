@@ -16,7 +16,8 @@ struct ClipData {
 };
 
 // A sound the game can play, shared by every source that plays it. The backend buffer (if a
-// device is open) is made once, when the clip is made.
+// device is open) is made once, when the clip is made; the output copies the samples into it,
+// so the clip lets its own copy go then.
 class AudioClip {
  public:
   AudioClip(std::string name, ClipData data);
@@ -25,7 +26,11 @@ class AudioClip {
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& name() const { return name_; }
-  const ClipData& data() const { return data_; }
+  int channels() const { return data_.channels; }
+  int sampleRate() const { return data_.sampleRate; }
+  double seconds() const { return seconds_; }
+  // The decoded samples while no output holds them; empty once the clip has a backend buffer.
+  const std::vector<std::int16_t>& samples() const { return data_.samples; }
   std::uint32_t backendBuffer() const { return buffer_; }
   // The serial of the output the buffer was made on; the buffer is usable only while that
   // output is the current one. 0 when there is no buffer.
@@ -34,6 +39,7 @@ class AudioClip {
  private:
   std::string name_;
   ClipData data_;
+  double seconds_;
   std::uint32_t buffer_ = 0;
   std::uint64_t outputSerial_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/log.h"
@@ -15,6 +16,16 @@ constexpr int kLoopbackRate = 44100;
 std::uint64_t nextSerial() {
   static std::uint64_t counter = 0;
   return ++counter;
+}
+
+// A context's attributes: `asked`, then none of the effect sends the game never uses.
+std::vector<ALCint> contextAttributes(std::initializer_list<ALCint> asked) {
+  std::vector<ALCint> attributes(asked);
+#if RINGFALL_ASK_NO_EFFECT_SENDS
+  attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
+#endif
+  attributes.push_back(0);
+  return attributes;
 }
 
 template <class Fn>
@@ -46,7 +57,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::openDevice() {
     log::info("audio: no sound device, the game runs without sound");
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  ALCcontext* context = alcCreateContext(device, contextAttributes({}).data());
   if (!context) {
     log::warning("audio: the sound device has no usable context, the game runs without sound");
     alcCloseDevice(device);
@@ -77,18 +88,10 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::openLoopback() {
     return nullptr;
   }
   // No limiter and no HRTF: what is rendered is the plain mix, so tests can add signals up.
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                               ALC_STEREO_SOFT,
-                               ALC_FORMAT_TYPE_SOFT,
-                               ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY,
-                               kLoopbackRate,
-                               ALC_HRTF_SOFT,
-                               ALC_FALSE,
-                               ALC_OUTPUT_LIMITER_SOFT,
-                               ALC_FALSE,
-                               0};
-  ALCcontext* context = alcCreateContext(device, attributes);
+  const std::vector<ALCint> attributes =
+      contextAttributes({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                         kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
+  ALCcontext* context = alcCreateContext(device, attributes.data());
   if (!context) {
     log::warning("audio: the loopback device has no usable context");
     alcCloseDevice(device);
@@ -118,6 +121,14 @@ void OpenAlOutput::pause(bool paused) {
   if (loopback_) return;
   if (paused && pauseDevice_) pauseDevice_(device_);
   if (!paused && resumeDevice_) resumeDevice_(device_);
+}
+
+int OpenAlOutput::effectSends() const {
+  ALCint sends = 0;
+#if RINGFALL_ASK_NO_EFFECT_SENDS
+  alcGetIntegerv(device_, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+#endif
+  return sends;
 }
 
 void OpenAlOutput::makeCurrent() const { alcMakeContextCurrent(context_); }

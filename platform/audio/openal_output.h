@@ -26,6 +26,8 @@ class OpenAlOutput final : public AudioOutput {
   int sampleRate() const override { return sampleRate_; }
   void pause(bool paused) override;
 
+  // The effect sends each source of the context has (each one costs memory in every voice).
+  int effectSends() const;
   // Makes this output's context the process's current one.
   void makeCurrent() const;
   std::uint64_t serial() const { return serial_; }

@@ -20,3 +20,13 @@ using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
 using LPALCDEVICEPAUSESOFT = void (*)(ALCdevice*);
 using LPALCDEVICERESUMESOFT = void (*)(ALCdevice*);
 #endif
+
+// The game applies no effects. OpenAL Soft keeps every send's filters in each of the 256 voices
+// it makes with a context, so a context asks for none (0.7 MB less resident); a browser's OpenAL
+// refuses the attribute and has no such voices.
+#if __has_include(<AL/efx.h>)
+#include <AL/efx.h>
+#define RINGFALL_ASK_NO_EFFECT_SENDS 1
+#else
+#define RINGFALL_ASK_NO_EFFECT_SENDS 0
+#endif

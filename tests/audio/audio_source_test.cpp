@@ -21,7 +21,7 @@ TEST_F(AudioSourceTest, PlayedBounceIsHeardUntilItEnds) {
   source.play();
   EXPECT_TRUE(source.isPlaying());
   EXPECT_GT(energy(listen(0.1)), 1e-3);
-  listen(bounce_->data().seconds());
+  listen(bounce_->seconds());
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(silent(listen(0.05)));
 }
@@ -92,7 +92,7 @@ TEST_F(AudioSourceTest, HeldPitchGoesOnFromWhereItHeld) {
   EXPECT_TRUE(source.isPlaying());
   EXPECT_GT(energy(listen(0.1)), 1e-4);
   // The whole clip is still to come: it was held at its start, not run silently.
-  listen(whoosh_->data().seconds() - 0.15);
+  listen(whoosh_->seconds() - 0.15);
   EXPECT_TRUE(source.isPlaying());
   listen(0.1);
   EXPECT_FALSE(source.isPlaying());
@@ -104,7 +104,7 @@ TEST_F(AudioSourceTest, PitchAboveTheRangePlaysAtTheTop) {
   source.setPitch(10.0f);
   EXPECT_FLOAT_EQ(source.pitch(), 3.0f);
   source.play();
-  listen(whoosh_->data().seconds() / 3.0 - 0.02);
+  listen(whoosh_->seconds() / 3.0 - 0.02);
   EXPECT_TRUE(source.isPlaying());
   listen(0.04);
   EXPECT_FALSE(source.isPlaying()) << "three times as fast, a third of the time";
@@ -120,7 +120,7 @@ TEST_F(AudioSourceTest, PlayStartsOverFromTheBeginning) {
   const auto restart = listen(0.05);
   ASSERT_EQ(firstStart.size(), restart.size());
   for (std::size_t i = 0; i < restart.size(); ++i) ASSERT_NEAR(restart[i], firstStart[i], 1e-4f) << "sample " << i;
-  listen(whoosh_->data().seconds() - 0.1);
+  listen(whoosh_->seconds() - 0.1);
   EXPECT_TRUE(source.isPlaying()) << "without the restart it would have ended";
 }
 
@@ -220,16 +220,16 @@ TEST_F(AudioSourceTest, LoopRunsUntilStoppedOrUnlooped) {
   source.setClip(bounce_);
   source.setLoop(true);
   source.play();
-  listen(bounce_->data().seconds() * 2.5);
+  listen(bounce_->seconds() * 2.5);
   EXPECT_TRUE(source.isPlaying());
   source.stop();
   EXPECT_FALSE(source.isPlaying());
   EXPECT_TRUE(silent(listen(0.05)));
 
   source.play();
-  listen(bounce_->data().seconds() * 1.5);
+  listen(bounce_->seconds() * 1.5);
   source.setLoop(false);
-  listen(bounce_->data().seconds());
+  listen(bounce_->seconds());
   EXPECT_FALSE(source.isPlaying()) << "the pass under way is the last";
 }
 

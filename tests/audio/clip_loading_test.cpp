@@ -15,9 +15,9 @@ TEST(ClipLoading, LoadsAGameSoundByItsAssetPath) {
   engine::ClipPtr clip = engine::loadClip("sounds/bounce.wav");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), "bounce");
-  EXPECT_EQ(clip->data().channels, 1);
-  EXPECT_EQ(clip->data().sampleRate, 44100);
-  EXPECT_GT(clip->data().seconds(), 0.1);
+  EXPECT_EQ(clip->channels(), 1);
+  EXPECT_EQ(clip->sampleRate(), 44100);
+  EXPECT_GT(clip->seconds(), 0.1);
 }
 
 TEST(ClipLoading, UnusablePathsAreLoggedAndGiveNoClip) {
@@ -65,7 +65,7 @@ TEST(ClipLoading, AssetsBesideTheExecutableComeFirst) {
   EXPECT_EQ(*found, folder / "clip_loading_stereo.wav");
   engine::ClipPtr clip = engine::loadClip("sounds/clip_loading_stereo.wav");
   ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->data().channels, 2);
+  EXPECT_EQ(clip->channels(), 2);
 
   testing_support::LogCapture log;
   EXPECT_EQ(engine::loadClip("sounds/clip_loading_broken.wav"), nullptr);

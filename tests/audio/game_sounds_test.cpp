@@ -31,10 +31,10 @@ TEST(GameSounds, LoadCleanWithHeadroomAndQuietEdges) {
     SCOPED_TRACE(s.path);
     engine::ClipPtr clip = engine::loadClip(s.path);
     ASSERT_NE(clip, nullptr);
-    const auto& samples = clip->data().samples;
-    EXPECT_EQ(clip->data().channels, 1);
-    EXPECT_GE(clip->data().seconds(), s.minSeconds);
-    EXPECT_LE(clip->data().seconds(), s.maxSeconds);
+    const auto& samples = clip->samples();
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_GE(clip->seconds(), s.minSeconds);
+    EXPECT_LE(clip->seconds(), s.maxSeconds);
 
     int peak = 0;
     int largestStep = 0;
