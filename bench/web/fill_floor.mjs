@@ -111,8 +111,8 @@ try {
     const floor = [];
     const before = [];
     let pixels = '?';
-    // Each turn starts one later in the list: the same site loaded twice in a row came out about
-    // a tenth apart by its place in the turn alone.
+    // Each turn starts one later in the list: in a fixed order the same site, run twice a turn,
+    // came out about a tenth apart by its place in the turn alone.
     const kinds = [
       async () => {
         const full = await run(phone, server.url, scene, 'wait', options.frames);
