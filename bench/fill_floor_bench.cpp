@@ -55,10 +55,20 @@ std::map<std::string, double> inTurns(benchmark::State& state, const std::string
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("ringfall-fill-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
+  // The runs of a turn by name ("before" for the other build), each turn starting one later in
+  // the list: a run's place in the turn alone moved its figure by several percent.
+  std::vector<std::string> names = probes;
+  if (before) names.push_back("before");
   std::map<std::string, std::vector<double>> costs;
+  std::size_t turn = 0;
   for (auto _ : state) {
-    for (const std::string& probe : probes) costs[probe].push_back(drawMs(windowedRun(exe, scene, probe, folder)));
-    if (before) costs["before"].push_back(drawMs(windowedRun(before, scene, "", folder)));
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const std::string& name = names[(turn + k) % names.size()];
+      const bool other = before && name == "before";
+      costs[name].push_back(
+          drawMs(windowedRun(other ? std::filesystem::path(before) : exe, scene, other ? "" : name, folder)));
+    }
+    ++turn;
   }
   std::filesystem::remove_all(folder);
   std::map<std::string, double> medians;

@@ -6,12 +6,13 @@
 // each frame (the probe's "wait"), a real wait; the figure is the median of the summary's draw_ms.
 //
 //   node bench/web/fill_floor.mjs [--site build-web/site] [--turns 5] [--frames 300] [--parts]
-//                                 [--before DIR]
+//                                 [--before DIR] [--scene NAME]
 //
 // --parts adds, per scene, where the time above the floor goes: each part drawn flat alone, the
 // dither and the fog left out, each part left out (every run with "wait").
 // --before DIR adds, in the same turns, the game's frame drawn by another build's site (the code
 // before a change).
+// --scene NAME measures that scene alone (GameScene or MainScene; both by default).
 //
 // The page takes no environment: the probe's words are set in the module's ENV before it runs.
 import { resolve } from 'node:path';
@@ -27,6 +28,7 @@ function parseArguments(argv) {
     frames: 300,
     parts: false,
     before: null,
+    scenes: ['GameScene', 'MainScene'],
   };
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--site' && argv[i + 1]) options.site = resolve(argv[++i]);
@@ -34,8 +36,9 @@ function parseArguments(argv) {
     else if (argv[i] === '--frames' && Number(argv[i + 1]) >= 10) options.frames = Number(argv[++i]);
     else if (argv[i] === '--parts') options.parts = true;
     else if (argv[i] === '--before' && argv[i + 1]) options.before = resolve(argv[++i]);
+    else if (argv[i] === '--scene' && argv[i + 1]) options.scenes = [argv[++i]];
     else {
-      console.error(`fill_floor: unknown argument ${argv[i]}\nusage: fill_floor.mjs [--site DIR] [--turns N] [--frames N] [--parts] [--before DIR]`);
+      console.error(`fill_floor: unknown argument ${argv[i]}\nusage: fill_floor.mjs [--site DIR] [--turns N] [--frames N] [--parts] [--before DIR] [--scene NAME]`);
       process.exit(2);
     }
   }
@@ -84,7 +87,8 @@ async function printParts(phone, base, scene, turns, frames) {
   const probes = ['', 'flat', ...PARTS];
   const costs = new Map(probes.map((p) => [p, []]));
   for (let i = 0; i < turns; ++i) {
-    for (const probe of probes) {
+    for (let k = 0; k < probes.length; ++k) {
+      const probe = probes[(i + k) % probes.length];
       const words = probe ? `${probe},wait` : 'wait';
       costs.get(probe).push((await run(phone, base, scene, words, frames)).draw_ms.median);
     }
@@ -98,7 +102,7 @@ const server = await startServer(options.site);
 const beforeServer = options.before ? await startServer(options.before) : null;
 const phone = await Phone.open();
 try {
-  for (const scene of ['GameScene', 'MainScene']) {
+  for (const scene of options.scenes) {
     if (options.parts) {
       await printParts(phone, server.url, scene, options.turns, options.frames);
       continue;
@@ -107,14 +111,19 @@ try {
     const floor = [];
     const before = [];
     let pixels = '?';
-    for (let i = 0; i < options.turns; ++i) {
-      const full = await run(phone, server.url, scene, 'wait', options.frames);
-      const flat = await run(phone, server.url, scene, 'flat,wait', options.frames);
-      game.push(full.draw_ms.median);
-      floor.push(flat.draw_ms.median);
-      pixels = full.canvas_pixels ?? pixels;
-      if (beforeServer) before.push((await run(phone, beforeServer.url, scene, 'wait', options.frames)).draw_ms.median);
-    }
+    // Each turn starts one later in the list: in a fixed order the same site, run twice a turn,
+    // came out about a tenth apart by its place in the turn alone.
+    const kinds = [
+      async () => {
+        const full = await run(phone, server.url, scene, 'wait', options.frames);
+        game.push(full.draw_ms.median);
+        pixels = full.canvas_pixels ?? pixels;
+      },
+      async () => floor.push((await run(phone, server.url, scene, 'flat,wait', options.frames)).draw_ms.median),
+      ...(beforeServer ? [async () => before.push((await run(phone, beforeServer.url, scene, 'wait', options.frames)).draw_ms.median)] : []),
+    ];
+    for (let i = 0; i < options.turns; ++i)
+      for (let k = 0; k < kinds.length; ++k) await kinds[(i + k) % kinds.length]();
     const ratio = median(game) / median(floor);
     const list = (values) => values.map((v) => v.toFixed(2)).join(' ');
     console.log(`${scene} in the page (${pixels} px), ${options.turns} runs each in turns, draw_ms medians (ms): ` +
