@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr unsigned kColorBufferBit = 0x00004000;
-constexpr unsigned kDepthBufferBit = 0x00000100;
 using ClearColor = void (*)(float, float, float, float);
 using Clear = void (*)(unsigned);
 using Finish = void (*)();
@@ -142,15 +140,15 @@ int main(int argc, char** argv) {
   }
   // As the game: paced by the display where it can be, never offscreen.
   SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
-  const auto clearColor = reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"));
-  const auto clear = reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"));
-  const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  const auto clearColor = glFunction<ClearColor>("glClearColor");
+  const auto clear = glFunction<Clear>("glClear");
+  const auto finish = glFunction<Finish>("glFinish");
   const auto drawArrays = glFunction<void (*)(unsigned, int, int)>("glDrawArrays");
   if (shaded && !startShading()) {
     std::fprintf(stderr, "bare_first_frame: the shaded floor's program did not link\n");
     return 1;
   }
-  const unsigned clearBits = shaded ? kColorBufferBit | kDepthBufferBit : kColorBufferBit;
+  const unsigned clearBits = shaded ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
   const auto drawFrame = [&] {
     clear(clearBits);
     if (shaded) drawArrays(GL_TRIANGLES, 0, 3);
